@@ -1,0 +1,54 @@
+// How long the HTML pane's text takes to regenerate, which happens after every edit,
+// and how long a hit test takes on a crowded map.
+#include "document/TMapDocument.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+TMapDocument CrowdedMap(int AreaCount)
+{
+    TMapDocument Map;
+    Map.CreateAreaLists();
+    TPolyPoints Points{};
+    for (int I = 0; I < MaxPolyPoints; ++I)
+        Points[I] = QPoint(I * 7 % 500, I * 13 % 400);
+    for (int I = 0; I < AreaCount; ++I) {
+        const QString Url = QStringLiteral("page%1.html").arg(I);
+        switch (I % 3) {
+        case 0:
+            Map.AddRectArea(I, I, I + 40, I + 30, {}, Url, {}, QStringLiteral("alt"), {});
+            break;
+        case 1:
+            Map.AddCircleArea(I, I, I + 40, I + 40, {}, Url, QStringLiteral("over"), {}, {});
+            break;
+        default:
+            Map.AddPolyArea(Points, MaxPolyPoints, QStringLiteral("n"), Url, {}, {}, {}, false);
+            break;
+        }
+    }
+    return Map;
+}
+
+void BM_RegenerateHTML(benchmark::State& State)
+{
+    TMapDocument Map = CrowdedMap(int(State.range(0)));
+    qint64 Bytes = 0;
+    Map.OnNewHTML = [&Bytes](QObject*, const QString& Html) { Bytes = Html.size(); };
+    for (auto _ : State)
+        Map.RegenerateHTML();
+    State.SetBytesProcessed(State.iterations() * Bytes);
+}
+BENCHMARK(BM_RegenerateHTML)->Arg(10)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
+void BM_RegionIndexAtMiss(benchmark::State& State)
+{
+    const TMapDocument Map = CrowdedMap(int(State.range(0)));
+    for (auto _ : State)
+        benchmark::DoNotOptimize(Map.RegionIndexAt({-5, -5}));
+}
+BENCHMARK(BM_RegionIndexAtMiss)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

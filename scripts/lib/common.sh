@@ -1,0 +1,46 @@
+# Shared by scripts/run and scripts/test: install what is missing, nothing else.
+# shellcheck shell=bash
+
+HOTZONIA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+# Debian 12 / Ubuntu packages the build, the tests and the program need.
+HOTZONIA_PACKAGES=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-webengine-dev
+    xvfb xauth xdotool fonts-dejavu-core
+    libbenchmark-dev clang clang-format libclang-rt-14-dev
+)
+
+hotzonia_missing_packages() {
+    local Package
+    for Package in "${HOTZONIA_PACKAGES[@]}"; do
+        dpkg-query -W -f='${db:Status-Status}\n' "$Package" 2>/dev/null | grep -qx installed ||
+            echo "$Package"
+    done
+}
+
+hotzonia_install_dependencies() {
+    local Missing
+    mapfile -t Missing < <(hotzonia_missing_packages)
+    ((${#Missing[@]} == 0)) && return 0
+
+    local Sudo=()
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || {
+            echo "Missing packages (${Missing[*]}) and no sudo to install them." >&2
+            return 1
+        }
+        Sudo=(sudo)
+    fi
+    echo "Installing: ${Missing[*]}"
+    "${Sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${Sudo[@]}" apt-get install -y -q --no-install-recommends \
+        "${Missing[@]}"
+}
+
+# cmake_configure BUILD_DIR [cmake options...]: configures once, re-runs only when asked.
+hotzonia_configure() {
+    local BuildDir=$1
+    shift
+    cmake -S "$HOTZONIA_ROOT" -B "$BuildDir" -G Ninja "$@"
+}

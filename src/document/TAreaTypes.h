@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class TAreaRegion;
+
+// The kind of an area, and the editor's current drawing tool. As an area kind,
+// asNone only marks an empty area clipboard.
+enum TAreaStyle : quint8
+{
+    asRectangle = 0,
+    asCircle = 1,
+    asPolygon = 2,
+    asNone = 3
+};
+
+// A colour as 0x00BBGGRR: red in the low byte.
+using TColor = quint32;
+
+// Corners of a rectangle, or the bounding box of a circle (circles are never kept as
+// centre and radius). Boxes read from HTML keep the corner order the HTML gave them.
+struct TAreaBox
+{
+    qint32 Left = 0;
+    qint32 Top = 0;
+    qint32 Right = 0;
+    qint32 Bottom = 0;
+    TColor GridColor = 0; // hatch colour of the area's current display state
+    TColor BoxColor = 0;  // outline source of the area's current display state
+};
+
+// A circle's centre and radius as the HTML carries them: halves truncate toward zero.
+// Formed in 64 bits; the results always fit 32 bits again.
+struct TCircleGeometry
+{
+    qint32 CentreX;
+    qint32 CentreY;
+    qint32 Radius;
+};
+
+inline TCircleGeometry CircleGeometry(const TAreaBox& Box)
+{
+    const qint64 Width = qint64(Box.Right) - Box.Left;
+    const qint64 Height = qint64(Box.Bottom) - Box.Top;
+    return {qint32(Box.Left + Width / 2), qint32(Box.Top + Height / 2), qint32(Width / 2)};
+}
+
+inline constexpr int MaxPolyPoints = 100;
+using TPolyPoints = std::array<QPoint, MaxPolyPoints>;
+
+struct TAreaPoly
+{
+    TPolyPoints Points{}; // drawing order; only the first Count are valid
+    qint32 Count = 0;
+    TColor GridColor = 0;
+    TColor BoxColor = 0;
+};
+
+// Texts longer than this are cut when they are stored.
+inline constexpr int MaxAreaTextLength = 255;
+
+// One area. Exactly one of Box, Circle and Poly is set, the one Style names.
+struct TAreaRec
+{
+    TAreaStyle Style = asNone;
+    std::optional<TAreaBox> Box;
+    std::optional<TAreaBox> Circle;
+    std::optional<TAreaPoly> Poly;
+    // Built once when the area is added and shared with the map's region list; an
+    // area whose geometry changes is removed and added again.
+    std::shared_ptr<const TAreaRegion> Region;
+    QString URL;
+    QString MouseOverText;
+    QString AltText;
+    QString Name;
+    QString Target;
+
+    TColor GridColor() const;
+    TColor BoxColor() const;
+    // Stores a display state's colour pair in the geometry block; false when the block
+    // already had it (nothing to redraw).
+    bool SetColors(TColor Grid, TColor Box);
+};

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "document/TAreaTypes.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QObject;
+
+// Raised with a text; an empty text asks the host to clear the pane that shows it.
+using TStatusMessageEvent = std::function<void(QObject* Sender, const QString& StatusMessage)>;
+
+// Indices of the texts SetAreaProperty changes; they are also the tags of the rows of
+// the area property panel.
+enum TAreaProperty : quint8
+{
+    apName = 0,
+    apURL = 1,
+    apAltText = 2,
+    apTarget = 3,
+    apMouseOverText = 4,
+};
+
+// Attribute values lose every double quote, single quote, line feed and carriage
+// return; nothing else is escaped.
+QString CleanAttr(const QString& Value);
+
+// One image map apart from its picture: the areas in creation order with their hit
+// regions and texts, the map's own properties, and the HTML generated from them.
+//
+// The area lists can be absent (no picture was ever loaded into a new map); every
+// reader treats that as a map without areas. The document is a value: copying it is
+// cheap (the lists are shared until written, regions are immutable and shared), so it
+// can be snapshot whole.
+class TMapDocument
+{
+public:
+    TMapDocument() = default;
+
+    // Area lists ------------------------------------------------------------------
+    void CreateAreaLists();
+    void FreeAreaLists();
+    bool HasAreaLists() const { return FAreas.has_value(); }
+    int AreaCount() const { return FAreas ? int(FAreas->size()) : 0; }
+    // Index must be valid.
+    const TAreaRec& Area(int Index) const { return FAreas->at(Index); }
+    // The first area whose region holds the picture pixel, or -1; older areas win.
+    int RegionIndexAt(QPoint Pixel) const;
+
+    // Each returns the new area's index; texts come in the order name, URL, mouse-over
+    // text, alt text, target and are cut to 255 characters. Adding creates the lists
+    // when they are absent, clears the selection and regenerates the HTML.
+    int AddRectArea(qint32 X1, qint32 Y1, qint32 X2, qint32 Y2, const QString& Name,
+                    const QString& URL, const QString& MouseOverText, const QString& AltText,
+                    const QString& Target);
+    int AddCircleArea(qint32 Left, qint32 Top, qint32 Right, qint32 Bottom, const QString& Name,
+                      const QString& URL, const QString& MouseOverText, const QString& AltText,
+                      const QString& Target);
+    // Takes the first Count points (at most 100); Shifted moves each 8 pixels right and
+    // down, as pasting does.
+    int AddPolyArea(const TPolyPoints& Points, int Count, const QString& Name, const QString& URL,
+                    const QString& MouseOverText, const QString& AltText, const QString& Target,
+                    bool Shifted);
+    // Drops the area and its region; selection and hot indices follow the shift, and
+    // point nowhere when they named the removed area. Does not regenerate the HTML.
+    void RemoveArea(int Index);
+
+    // Selection and state -------------------------------------------------------------
+    // Without a selection nothing happens; otherwise the text is replaced (an unknown
+    // index changes nothing) and the HTML is regenerated.
+    void SetAreaProperty(quint8 PropertyIndex, const QString& Value);
+    // -1 clears the selection; a valid index makes every other area regular and that
+    // one selected; any other index changes nothing.
+    void SelectArea(int Index);
+    int SelectedIndex() const { return FSelectedIndex; }
+    const TAreaRec* SelectedArea() const;
+    int HotIndex() const { return FHotIndex; }
+    void SetHotIndex(int Index) { FHotIndex = Index; }
+    const TAreaRec* HotArea() const;
+
+    // Give the area the colours of a display state; true when they changed, so the
+    // caller knows whether to draw it again. ShowAreaRegular ignores invalid indices.
+    bool ShowAreaRegular(int Index);
+    bool ShowAreaHot(int Index);
+    bool ShowAreaSelected(int Index);
+
+    // Empties the map: new empty lists, no picture name, default link and target, no
+    // selection or hot area. Name and border stay; no HTML, no event.
+    void ClearMap();
+
+    // Reports "Rectangle (l,t) (r,b)", "Circle (x,y) Radius: r" or "Polygon with n
+    // points" through OnAreaHint, with "  [n]" appended for a handle or vertex number
+    // above 0. Does nothing for an index outside the map.
+    void DescribeArea(int Index, int PointNumber);
+
+    // HTML -------------------------------------------------------------------------
+    // Builds the map code, or the whole page, into Result and raises OnNewHTML with
+    // it. Without any area list, or with no areas and no page wanted, only the notice
+    // "No Areas have been created yet." is raised and false is returned.
+    bool GenerateHTML(const QString& Title, const QString& ImageSource, const QString& MapName,
+                      const QString& DefaultURL, quint8 Border, bool WholePage, QString& Result);
+    // The map code for the current map, reaching the host only through OnNewHTML.
+    void RegenerateHTML();
+    // The picture's file name without its folder, as image sources name it.
+    QString GraphicFileNameOnly() const;
+
+    // Map properties: plain values, no side effect ------------------------------------
+    QString MapName() const { return FMapName; }
+    void SetMapName(const QString& Value) { FMapName = Value; }
+    QString DefaultURL() const { return FDefaultURL; }
+    void SetDefaultURL(const QString& Value) { FDefaultURL = Value; }
+    QString DefaultTarget() const { return FDefaultTarget; }
+    void SetDefaultTarget(const QString& Value) { FDefaultTarget = Value; }
+    qint32 Border() const { return FBorder; }
+    void SetBorder(qint32 Value) { FBorder = Value; }
+    QString GraphicFilename() const { return FGraphicFilename; }
+    void SetGraphicFilename(const QString& Value) { FGraphicFilename = Value; }
+
+    // Display state colours (0x00BBGGRR); changing one recolours no existing area until
+    // that area is shown in a state again.
+    TColor RegularGridColor() const { return FRegularGridColor; }
+    void SetRegularGridColor(TColor Value) { FRegularGridColor = Value; }
+    TColor RegularBoxColor() const { return FRegularBoxColor; }
+    void SetRegularBoxColor(TColor Value) { FRegularBoxColor = Value; }
+    TColor MouseOverGridColor() const { return FMouseOverGridColor; }
+    void SetMouseOverGridColor(TColor Value) { FMouseOverGridColor = Value; }
+    TColor MouseOverBoxColor() const { return FMouseOverBoxColor; }
+    void SetMouseOverBoxColor(TColor Value) { FMouseOverBoxColor = Value; }
+    TColor SelectedGridColor() const { return FSelectedGridColor; }
+    void SetSelectedGridColor(TColor Value) { FSelectedGridColor = Value; }
+    TColor SelectedBoxColor() const { return FSelectedBoxColor; }
+    void SetSelectedBoxColor(TColor Value) { FSelectedBoxColor = Value; }
+
+    // Events, skipped when unassigned; Sender is whatever SetEventSender named (the
+    // editor that owns the document).
+    TStatusMessageEvent OnNewHTML;
+    TStatusMessageEvent OnAreaHint;
+    void SetEventSender(QObject* Sender) { FEventSender = Sender; }
+
+private:
+    int AppendArea(TAreaRec Area, std::shared_ptr<const TAreaRegion> Region, const QString& Name,
+                   const QString& URL, const QString& MouseOverText, const QString& AltText,
+                   const QString& Target);
+    void RaiseNewHTML(const QString& Html);
+    bool IsValidIndex(int Index) const { return Index >= 0 && Index < AreaCount(); }
+
+    std::optional<QList<TAreaRec>> FAreas;
+    // Entry i is the hit region of FAreas[i].
+    std::optional<QList<std::shared_ptr<const TAreaRegion>>> FRegions;
+    int FSelectedIndex = -1;
+    int FHotIndex = -1;
+
+    QString FMapName = QStringLiteral("NotNamed");
+    QString FDefaultURL;
+    QString FDefaultTarget;
+    qint32 FBorder = 0;
+    QString FGraphicFilename;
+
+    TColor FRegularGridColor = 0x00A0A0A0;
+    TColor FRegularBoxColor = 0x00000000;
+    TColor FMouseOverGridColor = 0x000000EC;
+    TColor FMouseOverBoxColor = 0x00000000;
+    TColor FSelectedGridColor = 0x00FF8000;
+    TColor FSelectedBoxColor = 0x00000000;
+
+    QObject* FEventSender = nullptr;
+};

@@ -1,0 +1,138 @@
+#include "document/TMapDocument.h"
+
+#include "support/ProductInfo.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+QString CleanAttr(const QString& Value)
+{
+    QString Cleaned = Value;
+    Cleaned.removeIf([](QChar C) { return C == u'"' || C == u'\'' || C == u'\n' || C == u'\r'; });
+    return Cleaned;
+}
+
+namespace {
+
+QString Coordinates(const TAreaRec& Area)
+{
+    QStringList Numbers;
+    switch (Area.Style) {
+    case asRectangle:
+        for (qint32 Value : {Area.Box->Left, Area.Box->Top, Area.Box->Right, Area.Box->Bottom})
+            Numbers << QString::number(Value);
+        break;
+    case asCircle: {
+        const TCircleGeometry Circle = CircleGeometry(*Area.Circle);
+        for (qint32 Value : {Circle.CentreX, Circle.CentreY, Circle.Radius})
+            Numbers << QString::number(Value);
+        break;
+    }
+    case asPolygon:
+        for (int I = 0; I < Area.Poly->Count; ++I)
+            Numbers << QString::number(Area.Poly->Points[I].x())
+                    << QString::number(Area.Poly->Points[I].y());
+        break;
+    case asNone:
+        break;
+    }
+    return Numbers.join(u',');
+}
+
+QString ShapeName(TAreaStyle Style)
+{
+    switch (Style) {
+    case asRectangle:
+        return QStringLiteral("rect");
+    case asCircle:
+        return QStringLiteral("circle");
+    case asPolygon:
+        return QStringLiteral("poly");
+    case asNone:
+        break;
+    }
+    return QString();
+}
+
+QString AreaLine(const TAreaRec& Area)
+{
+    QString Line = QStringLiteral("  <area");
+    if (!Area.Name.isEmpty())
+        Line += QStringLiteral(" name=\"") + CleanAttr(Area.Name) + u'"';
+    Line += QStringLiteral(" shape=\"") + ShapeName(Area.Style) + QStringLiteral("\" coords=\"") +
+            Coordinates(Area) + u'"';
+    // The space after href's value and the one before alt are both part of the format.
+    Line += QStringLiteral(" href=\"") + CleanAttr(Area.URL) + QStringLiteral("\" ") +
+            QStringLiteral(" alt=\"") + CleanAttr(Area.AltText) + u'"';
+    if (!Area.MouseOverText.isEmpty())
+        Line += QStringLiteral(" OnMouseOver=\"window.status='") + CleanAttr(Area.MouseOverText) +
+                QStringLiteral("'; return true\"") +
+                QStringLiteral(" OnMouseOut=\"window.status=''; return true\"");
+    if (!Area.Target.isEmpty())
+        Line += QStringLiteral(" target=\"") + CleanAttr(Area.Target) + u'"';
+    Line += u'>';
+    return Line;
+}
+
+} // namespace
+
+bool TMapDocument::GenerateHTML(const QString& Title, const QString& ImageSource,
+                                const QString& MapName, const QString& DefaultURL, quint8 Border,
+                                bool WholePage, QString& Result)
+{
+    if (!FAreas || (FAreas->isEmpty() && !WholePage)) {
+        RaiseNewHTML(QStringLiteral("No Areas have been created yet."));
+        return false;
+    }
+
+    QStringList Lines;
+    if (WholePage) {
+        Lines << QStringLiteral("<html>") << QStringLiteral("<head>")
+              << QStringLiteral("  <title>") + Title + QStringLiteral("</title>")
+              << QStringLiteral("  <meta name=\"generator\" content=\"") + ProductInfo::Name() +
+                     QStringLiteral("\">")
+              << QStringLiteral("</head>") << QStringLiteral("<body>") << QString()
+              << QStringLiteral("<!-- Created by ") + ProductInfo::Name() + QStringLiteral(" (") +
+                     ProductInfo::WebHost() + QStringLiteral(") -->")
+              << QString();
+    }
+    Lines << QStringLiteral("<!-- Beginning of Client Side Image Map -->");
+    Lines << QStringLiteral("<img src=\"") + CleanAttr(ImageSource) +
+                 QStringLiteral("\" USEMAP=\"#") + CleanAttr(MapName) +
+                 QStringLiteral("\" BORDER=") + QString::number(Border) + u'>';
+    Lines << QStringLiteral("<map name=\"") + CleanAttr(MapName) + QStringLiteral("\">");
+    for (const TAreaRec& Area : *FAreas)
+        Lines << AreaLine(Area);
+    // Cleaned like every other attribute value: a quote here would end the attribute
+    // early and break the page.
+    if (!DefaultURL.isEmpty())
+        Lines << QStringLiteral("  <area shape=\"default\" href=\"") + CleanAttr(DefaultURL) +
+                     QStringLiteral("\" target=\"") + CleanAttr(FDefaultTarget) +
+                     QStringLiteral("\">");
+    Lines << QStringLiteral("</map>") << QStringLiteral("<!-- End of Client Side Image Map -->");
+    if (WholePage)
+        Lines << QStringLiteral("</body>") << QStringLiteral("</html>");
+
+    const QString CrLf = QStringLiteral("\r\n");
+    Result = Lines.join(CrLf) + CrLf;
+    RaiseNewHTML(Result);
+    return true;
+}
+
+void TMapDocument::RegenerateHTML()
+{
+    QString Discarded;
+    GenerateHTML(QString(), GraphicFileNameOnly(), FMapName, FDefaultURL, quint8(FBorder & 0xFF),
+                 false, Discarded);
+}
+
+QString TMapDocument::GraphicFileNameOnly() const
+{
+    return QFileInfo(FGraphicFilename).fileName();
+}
+
+void TMapDocument::RaiseNewHTML(const QString& Html)
+{
+    if (OnNewHTML)
+        OnNewHTML(FEventSender, Html);
+}

@@ -1,0 +1,224 @@
+#include "document/TMapDocument.h"
+
+#include <QtTest>
+
+#include <functional>
+
+using TMapSetup = std::function<void(TMapDocument&)>;
+Q_DECLARE_METATYPE(TMapSetup)
+
+namespace {
+
+// The lines as the generator writes them: each one ended by CR LF.
+QString Crlf(std::initializer_list<const char*> Lines)
+{
+    QString Text;
+    for (const char* Line : Lines)
+        Text += QString::fromUtf8(Line) + QStringLiteral("\r\n");
+    return Text;
+}
+
+TMapDocument MapForLogo()
+{
+    TMapDocument Map;
+    Map.CreateAreaLists();
+    Map.SetGraphicFilename(QStringLiteral("/pics/logo.gif"));
+    return Map;
+}
+
+TPolyPoints Points(std::initializer_list<QPoint> List)
+{
+    TPolyPoints Result{};
+    std::copy(List.begin(), List.end(), Result.begin());
+    return Result;
+}
+
+const QString NoAreasNotice = QStringLiteral("No Areas have been created yet.");
+
+} // namespace
+
+class tst_GenerateHTML : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void mapCode_data();
+    void mapCode();
+    void wholePageWithoutAreas();
+    void noticeWithoutAreas();
+    void everyRunRaisesNewHTML();
+};
+
+void tst_GenerateHTML::mapCode_data()
+{
+    QTest::addColumn<TMapSetup>("setup");
+    QTest::addColumn<QString>("expected");
+
+    const QString Tail = Crlf({"</map>", "<!-- End of Client Side Image Map -->"});
+    const QString Head =
+        Crlf({"<!-- Beginning of Client Side Image Map -->",
+              "<img src=\"logo.gif\" USEMAP=\"#NotNamed\" BORDER=0>", "<map name=\"NotNamed\">"});
+
+    QTest::newRow("rectangle map code is six lines")
+        << TMapSetup([](TMapDocument& Map) {
+               Map.AddRectArea(10, 20, 110, 70, {}, QStringLiteral("index.html"), {}, {}, {});
+           })
+        << Head +
+               Crlf({"  <area shape=\"rect\" coords=\"10,20,110,70\" href=\"index.html\"  "
+                     "alt=\"\">"}) +
+               Tail;
+
+    QTest::newRow("circle box 0,0-21,21 gives 10,10,10") << TMapSetup([](TMapDocument& Map) {
+        Map.AddCircleArea(0, 0, 21, 21, {}, {}, {}, {}, {});
+    }) << Head + Crlf({"  <area shape=\"circle\" coords=\"10,10,10\" href=\"\"  alt=\"\">"}) + Tail;
+
+    QTest::newRow("circle spanning the whole 32-bit range does not overflow")
+        << TMapSetup([](TMapDocument& Map) {
+               Map.AddCircleArea(INT32_MIN, 0, INT32_MAX, 10, {}, {}, {}, {}, {});
+           })
+        << Head +
+               Crlf({"  <area shape=\"circle\" coords=\"-1,5,2147483647\" href=\"\"  alt=\"\">"}) +
+               Tail;
+
+    QTest::newRow("polygon writes its vertices in order")
+        << TMapSetup([](TMapDocument& Map) {
+               Map.AddPolyArea(Points({{1, 2}, {3, 4}, {5, 6}}), 3, {}, {}, {}, {}, {}, false);
+           })
+        << Head + Crlf({"  <area shape=\"poly\" coords=\"1,2,3,4,5,6\" href=\"\"  alt=\"\">"}) +
+               Tail;
+
+    QTest::newRow("name, mouse-over and target keep their order")
+        << TMapSetup([](TMapDocument& Map) {
+               Map.AddRectArea(0, 0, 5, 5, QStringLiteral("Home"), QStringLiteral("a.html"),
+                               QStringLiteral("Go home"), QStringLiteral("Start"),
+                               QStringLiteral("_blank"));
+           })
+        << Head +
+               Crlf({"  <area name=\"Home\" shape=\"rect\" coords=\"0,0,5,5\" href=\"a.html\"  "
+                     "alt=\"Start\" OnMouseOver=\"window.status='Go home'; return true\" "
+                     "OnMouseOut=\"window.status=''; return true\" target=\"_blank\">"}) +
+               Tail;
+
+    QTest::newRow("quotes and line breaks are removed, ampersands stay")
+        << TMapSetup([](TMapDocument& Map) {
+               Map.AddRectArea(0, 0, 5, 5, {}, QStringLiteral("a\"b'c\r\nd&e<f>"), {},
+                               QStringLiteral("it's"), {});
+           })
+        << Head +
+               Crlf(
+                   {"  <area shape=\"rect\" coords=\"0,0,5,5\" href=\"abcd&e<f>\"  alt=\"its\">"}) +
+               Tail;
+
+    QTest::newRow("a name of only quotes still writes the name attribute")
+        << TMapSetup([](TMapDocument& Map) {
+               Map.AddRectArea(0, 0, 5, 5, QStringLiteral("\"'"), {}, {}, {}, {});
+           })
+        << Head +
+               Crlf({"  <area name=\"\" shape=\"rect\" coords=\"0,0,5,5\" href=\"\"  alt=\"\">"}) +
+               Tail;
+
+    QTest::newRow("default area is last, with an empty target")
+        << TMapSetup([](TMapDocument& Map) {
+               Map.AddRectArea(0, 0, 5, 5, {}, {}, {}, {}, {});
+               Map.SetDefaultURL(QStringLiteral("other.html"));
+               Map.RegenerateHTML();
+           })
+        << Head +
+               Crlf({"  <area shape=\"rect\" coords=\"0,0,5,5\" href=\"\"  alt=\"\">",
+                     "  <area shape=\"default\" href=\"other.html\" target=\"\">"}) +
+               Tail;
+
+    QTest::newRow("default link and target are cleaned")
+        << TMapSetup([](TMapDocument& Map) {
+               Map.AddRectArea(0, 0, 5, 5, {}, {}, {}, {}, {});
+               Map.SetDefaultURL(QStringLiteral("a\"b.html"));
+               Map.SetDefaultTarget(QStringLiteral("_'top"));
+               Map.RegenerateHTML();
+           })
+        << Head +
+               Crlf({"  <area shape=\"rect\" coords=\"0,0,5,5\" href=\"\"  alt=\"\">",
+                     "  <area shape=\"default\" href=\"ab.html\" target=\"_top\">"}) +
+               Tail;
+
+    QTest::newRow("map name is cleaned and border is its low byte")
+        << TMapSetup([](TMapDocument& Map) {
+               Map.AddRectArea(0, 0, 5, 5, {}, {}, {}, {}, {});
+               Map.SetMapName(QStringLiteral("my\"map"));
+               Map.SetBorder(257);
+               Map.RegenerateHTML();
+           })
+        << Crlf({"<!-- Beginning of Client Side Image Map -->",
+                 "<img src=\"logo.gif\" USEMAP=\"#mymap\" BORDER=1>", "<map name=\"mymap\">",
+                 "  <area shape=\"rect\" coords=\"0,0,5,5\" href=\"\"  alt=\"\">"}) +
+               Tail;
+}
+
+void tst_GenerateHTML::mapCode()
+{
+    QFETCH(TMapSetup, setup);
+    QFETCH(QString, expected);
+
+    TMapDocument Map = MapForLogo();
+    QString LastHtml;
+    Map.OnNewHTML = [&](QObject*, const QString& Html) { LastHtml = Html; };
+    setup(Map);
+    QCOMPARE(LastHtml, expected);
+}
+
+void tst_GenerateHTML::wholePageWithoutAreas()
+{
+    TMapDocument Map = MapForLogo();
+    QString Page;
+    QVERIFY(Map.GenerateHTML(QStringLiteral("Quillfern Hotzonia map file"),
+                             QStringLiteral("logo.gif"), QStringLiteral("NotNamed"), {}, 0, true,
+                             Page));
+    QCOMPARE(
+        Page,
+        Crlf({"<html>", "<head>", "  <title>Quillfern Hotzonia map file</title>",
+              "  <meta name=\"generator\" content=\"Quillfern Hotzonia\">", "</head>", "<body>", "",
+              "<!-- Created by Quillfern Hotzonia (hotzonia.quillfern.org) -->", "",
+              "<!-- Beginning of Client Side Image Map -->",
+              "<img src=\"logo.gif\" USEMAP=\"#NotNamed\" BORDER=0>", "<map name=\"NotNamed\">",
+              "</map>", "<!-- End of Client Side Image Map -->", "</body>", "</html>"}));
+}
+
+void tst_GenerateHTML::noticeWithoutAreas()
+{
+    // A new map without areas, and a map whose lists were never created (even when a
+    // whole page is asked for), both give only the notice and leave Result alone.
+    TMapDocument Empty = MapForLogo();
+    TMapDocument NeverLoaded;
+    for (auto [Map, WholePage] : {std::pair{&Empty, false}, std::pair{&NeverLoaded, true}}) {
+        QStringList Raised;
+        Map->OnNewHTML = [&](QObject*, const QString& Html) { Raised << Html; };
+        QString Result = QStringLiteral("untouched");
+        QVERIFY(!Map->GenerateHTML({}, {}, QStringLiteral("NotNamed"), {}, 0, WholePage, Result));
+        QCOMPARE(Result, QStringLiteral("untouched"));
+        Map->RegenerateHTML();
+        QCOMPARE(Raised, QStringList(2, NoAreasNotice));
+    }
+}
+
+void tst_GenerateHTML::everyRunRaisesNewHTML()
+{
+    TMapDocument Map = MapForLogo();
+    Map.AddRectArea(0, 0, 5, 5, {}, {}, {}, {}, {});
+    QObject Editor;
+    Map.SetEventSender(&Editor);
+    QObject* SeenSender = nullptr;
+    QString Seen;
+    Map.OnNewHTML = [&](QObject* Sender, const QString& Html) {
+        SeenSender = Sender;
+        Seen = Html;
+    };
+    QString Page;
+    QVERIFY(Map.GenerateHTML(QStringLiteral("Test Preview Page"),
+                             QStringLiteral("file:///pics/logo.gif"), Map.MapName(), {}, 0, true,
+                             Page));
+    QCOMPARE(Seen, Page);
+    QCOMPARE(SeenSender, &Editor);
+    QVERIFY(Page.contains(QStringLiteral("<title>Test Preview Page</title>\r\n")));
+}
+
+QTEST_GUILESS_MAIN(tst_GenerateHTML)
+#include "tst_GenerateHTML.moc"
