@@ -1,0 +1,175 @@
+// The editor canvas with large pictures: zooming, painting a full-HD viewport over a
+// crowded map, and loading compared with decoding alone. Peak memory is the process's
+// resident peak, reported beside the decoded picture's own size.
+#include "editor/THotzoniaPanel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+
+const QSize PhotoSize(6000, 4000);
+const QRect Viewport(0, 0, 1920, 1080);
+
+double PeakResidentMB()
+{
+    rusage Usage{};
+    getrusage(RUSAGE_SELF, &Usage);
+    return Usage.ru_maxrss / 1024.0;
+}
+
+// A 24-megapixel JPEG with enough detail to decode like a photo; written once.
+QString PhotoPath()
+{
+    static const QString Path = [] {
+        const QString File = QDir::temp().filePath(QStringLiteral("hotzonia-bench-photo.jpg"));
+        if (!QFileInfo::exists(File)) {
+            QImage Photo(PhotoSize, QImage::Format_RGB32);
+            for (int Y = 0; Y < Photo.height(); ++Y) {
+                auto* Line = reinterpret_cast<QRgb*>(Photo.scanLine(Y));
+                for (int X = 0; X < Photo.width(); ++X)
+                    Line[X] = qRgb((X * 7) ^ Y, (Y * 3) + X / 5, (X + Y) * 11);
+            }
+            QImageWriter(File, "jpeg").write(Photo);
+        }
+        return File;
+    }();
+    return Path;
+}
+
+void AddCrowdedMap(THotzoniaPanel& Panel, int AreaCount)
+{
+    TPolyPoints Star{};
+    for (int I = 0; I < 12; ++I)
+        Star[I] = QPoint(I % 2 ? 60 : 0, I * 10);
+    for (int I = 0; I < AreaCount; ++I) {
+        const int X = (I * 97) % 5800;
+        const int Y = (I * 61) % 3800;
+        switch (I % 3) {
+        case 0:
+            Panel.AddRectArea(X, Y, X + 120, Y + 80, {}, {}, {}, {}, {});
+            break;
+        case 1:
+            Panel.AddCircleArea(X, Y, X + 90, Y + 90, {}, {}, {}, {}, {});
+            break;
+        default: {
+            TPolyPoints Points = Star;
+            for (int P = 0; P < 12; ++P)
+                Points[P] += QPoint(X, Y);
+            Panel.AddPolyArea(Points, 12, {}, {}, {}, {}, {}, false);
+        }
+        }
+    }
+}
+
+// The panel inside a full-HD scroll box, as the main window holds it.
+struct TEditorInWindow
+{
+    QScrollArea Host;
+    THotzoniaPanel* Panel = new THotzoniaPanel;
+
+    TEditorInWindow()
+    {
+        Host.setWidget(Panel); // the scroll box owns the panel
+        Host.resize(Viewport.size());
+        Host.show();
+    }
+
+    bool Load(const QString& Path)
+    {
+        QString Error;
+        return Panel->LoadGraphic(Path, true, Error);
+    }
+
+    // Scrolls to the middle of the picture and paints what the window shows.
+    QPixmap PaintMiddle()
+    {
+        Host.horizontalScrollBar()->setValue(Panel->width() / 2);
+        Host.verticalScrollBar()->setValue(Panel->height() / 2);
+        return Host.viewport()->grab();
+    }
+};
+
+void ZoomTo(THotzoniaPanel& Panel, double Zoom)
+{
+    Panel.ZoomNormal();
+    while (Panel.GraphicInfo().Zoom < Zoom)
+        Panel.ZoomIn();
+    Panel.LayoutPanel();
+}
+
+// One zoom step from 4x to 8x, laid out and painted in a full-HD window. Memory must
+// stay near the decoded picture: the zoomed picture is never made whole.
+void BM_ZoomStepTo8x(benchmark::State& State)
+{
+    TEditorInWindow Editor;
+    if (!Editor.Load(PhotoPath()))
+        State.SkipWithError("the photo could not be loaded");
+    for (auto _ : State) {
+        State.PauseTiming();
+        ZoomTo(*Editor.Panel, 4.0);
+        State.ResumeTiming();
+        Editor.Panel->ZoomIn();
+        Editor.Panel->LayoutPanel();
+        benchmark::DoNotOptimize(Editor.PaintMiddle());
+    }
+    State.counters["picture_MB"] = Editor.Panel->SourceImage().sizeInBytes() / 1048576.0;
+    State.counters["peak_rss_MB"] = PeakResidentMB();
+}
+BENCHMARK(BM_ZoomStepTo8x)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_PaintViewport(benchmark::State& State)
+{
+    TEditorInWindow Editor;
+    if (!Editor.Load(PhotoPath()))
+        State.SkipWithError("the photo could not be loaded");
+    AddCrowdedMap(*Editor.Panel, 2000);
+    ZoomTo(*Editor.Panel, double(State.range(0)));
+    for (auto _ : State)
+        benchmark::DoNotOptimize(Editor.PaintMiddle());
+    State.counters["areas"] = Editor.Panel->Map().AreaCount();
+}
+BENCHMARK(BM_PaintViewport)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
+
+void BM_LoadGraphic(benchmark::State& State)
+{
+    const QString Path = PhotoPath();
+    for (auto _ : State) {
+        THotzoniaPanel Panel;
+        QString Error;
+        benchmark::DoNotOptimize(Panel.LoadGraphic(Path, true, Error));
+    }
+}
+BENCHMARK(BM_LoadGraphic)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_QImageReaderAlone(benchmark::State& State)
+{
+    const QString Path = PhotoPath();
+    for (auto _ : State) {
+        QImageReader Reader(Path, "jpeg");
+        Reader.setAllocationLimit(2048);
+        benchmark::DoNotOptimize(Reader.read());
+    }
+}
+BENCHMARK(BM_QImageReaderAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication App(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,155 @@
+#include "editor/TAreaPainter.h"
+
+#include "document/TMapDocument.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
+
+namespace TAreaPainter {
+
+namespace {
+
+// Display coordinates beyond this are far outside any window; clamping them keeps the
+// raster engine's fixed-point arithmetic safe for boxes read from odd HTML.
+constexpr double DisplayLimit = 1 << 24;
+
+// A box colour of 0 gives a black outline; any other is used as it is.
+QColor OutlineColor(TColor BoxColor)
+{
+    return BoxColor == 0 ? QColor(Qt::black) : ToQColor(BoxColor);
+}
+
+void UseAreaColors(QPainter& Painter, TColor Grid, TColor Box)
+{
+    Painter.setPen(QPen(OutlineColor(Box), 0));
+    Painter.setBrush(QBrush(ToQColor(Grid), Qt::DiagCrossPattern));
+}
+
+// The ordered display box of a rectangle or circle: (L, T) inclusive, (R, B) exclusive.
+struct TDisplayBox
+{
+    int L, T, R, B;
+
+    TDisplayBox(const TAreaBox& Box, double Scale)
+        : L(ToDisplay(std::min(Box.Left, Box.Right), Scale)),
+          T(ToDisplay(std::min(Box.Top, Box.Bottom), Scale)),
+          R(ToDisplay(std::max(Box.Left, Box.Right), Scale)),
+          B(ToDisplay(std::max(Box.Top, Box.Bottom), Scale))
+    {}
+
+    // A one-pixel outline of a QRect covers width + 1 pixels; this covers L .. R - 1.
+    QRect OutlineRect() const { return QRect(L, T, R - L - 1, B - T - 1); }
+};
+
+} // namespace
+
+QColor ToQColor(TColor Color)
+{
+    return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
+}
+
+int ToDisplay(qint32 Coordinate, double Scale)
+{
+    return int(std::clamp(std::trunc(Coordinate * Scale), -DisplayLimit, DisplayLimit));
+}
+
+void DrawHandle(QPainter& Painter, int X, int Y)
+{
+    Painter.fillRect(X, Y, HandleSize, HandleSize, Qt::black);
+    Painter.fillRect(X + 1, Y + 1, HandleSize - 2, HandleSize - 2, Qt::white);
+    Painter.fillRect(X + 2, Y + 2, HandleSize - 4, HandleSize - 4, Qt::black);
+}
+
+void DrawRectArea(QPainter& Painter, const TAreaBox& Box, double Scale)
+{
+    const TDisplayBox D(Box, Scale);
+    UseAreaColors(Painter, Box.GridColor, Box.BoxColor);
+    Painter.drawRect(D.OutlineRect());
+    // Each handle lies inside its corner.
+    DrawHandle(Painter, D.L, D.T);
+    DrawHandle(Painter, D.R - HandleSize, D.T);
+    DrawHandle(Painter, D.R - HandleSize, D.B - HandleSize);
+    DrawHandle(Painter, D.L, D.B - HandleSize);
+}
+
+void DrawCircleArea(QPainter& Painter, const TAreaBox& Box, double Scale)
+{
+    const TDisplayBox D(Box, Scale);
+    UseAreaColors(Painter, Box.GridColor, Box.BoxColor);
+    Painter.drawEllipse(D.OutlineRect());
+    // Near the circle's diagonals, inside the bounding box.
+    const int Dx = (D.R - D.L) / 8;
+    const int Dy = (D.B - D.T) / 8;
+    DrawHandle(Painter, D.L + Dx, D.T + Dy);
+    DrawHandle(Painter, D.L + Dx, D.B - Dy - HandleSize);
+    DrawHandle(Painter, D.R - Dx - HandleSize, D.T + Dy);
+    DrawHandle(Painter, D.R - Dx - HandleSize, D.B - Dy - HandleSize);
+}
+
+void DrawPolyArea(QPainter& Painter, const TAreaPoly& Poly, double Scale)
+{
+    const int Count = std::clamp(Poly.Count, 0, MaxPolyPoints);
+    if (Count == 0)
+        return;
+    QPolygon Vertices(Count);
+    for (int I = 0; I < Count; ++I)
+        Vertices[I] =
+            QPoint(ToDisplay(Poly.Points[I].x(), Scale), ToDisplay(Poly.Points[I].y(), Scale));
+    UseAreaColors(Painter, Poly.GridColor, Poly.BoxColor);
+    Painter.drawPolygon(Vertices, Qt::OddEvenFill);
+    // Centred on each vertex.
+    for (const QPoint& Vertex : Vertices)
+        DrawHandle(Painter, Vertex.x() - HandleSize / 2, Vertex.y() - HandleSize / 2);
+}
+
+void DrawArea(QPainter& Painter, const TAreaRec& Area, double Scale)
+{
+    switch (Area.Style) {
+    case asRectangle:
+        DrawRectArea(Painter, *Area.Box, Scale);
+        break;
+    case asCircle:
+        DrawCircleArea(Painter, *Area.Circle, Scale);
+        break;
+    case asPolygon:
+        DrawPolyArea(Painter, *Area.Poly, Scale);
+        break;
+    case asNone:
+        break;
+    }
+}
+
+void PaintAreas(QPainter& Painter, const TMapDocument& Map, double Scale, const QRect& Exposed)
+{
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.setBackgroundMode(Qt::TransparentMode);
+    for (int I = 0; I < Map.AreaCount(); ++I) {
+        const TAreaRec& Area = Map.Area(I);
+        if (AreaDisplayBounds(Area, Scale).intersects(Exposed))
+            DrawArea(Painter, Area, Scale);
+    }
+    Painter.restore();
+}
+
+QRect AreaDisplayBounds(const TAreaRec& Area, double Scale)
+{
+    QRect Bounds;
+    if (Area.Style == asPolygon) {
+        for (int I = 0; I < std::clamp(Area.Poly->Count, 0, MaxPolyPoints); ++I) {
+            const QPoint Vertex(ToDisplay(Area.Poly->Points[I].x(), Scale),
+                                ToDisplay(Area.Poly->Points[I].y(), Scale));
+            Bounds |= QRect(Vertex, QSize(1, 1));
+        }
+    } else if (const auto& Box = Area.Style == asRectangle ? Area.Box : Area.Circle) {
+        const TDisplayBox D(*Box, Scale);
+        Bounds = QRect(QPoint(D.L, D.T), QPoint(D.R, D.B));
+    }
+    // Handles reach half their size past a vertex, and small boxes push them outward.
+    return Bounds.adjusted(-HandleSize, -HandleSize, HandleSize, HandleSize);
+}
+
+} // namespace TAreaPainter

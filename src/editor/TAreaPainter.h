@@ -1,0 +1,37 @@
+#pragma once
+
+#include "document/TAreaTypes.h"
+
+#include <QColor>
+#include <QRect>
+
+class QPainter;
+class TMapDocument;
+
+// Paints areas over the displayed picture: a diagonal cross-hatch in the area's grid
+// colour, a one-pixel outline and 10 x 10 handles. Picture coordinates c become display
+// coordinates trunc(c * Scale); right and bottom edges are exclusive, as on a raster.
+namespace TAreaPainter {
+
+inline constexpr int HandleSize = 10;
+
+QColor ToQColor(TColor Color);
+
+// A handle with its top-left corner at (X, Y): black edge, white ring, black centre.
+void DrawHandle(QPainter& Painter, int X, int Y);
+void DrawRectArea(QPainter& Painter, const TAreaBox& Box, double Scale);
+void DrawCircleArea(QPainter& Painter, const TAreaBox& Box, double Scale);
+void DrawPolyArea(QPainter& Painter, const TAreaPoly& Poly, double Scale);
+void DrawArea(QPainter& Painter, const TAreaRec& Area, double Scale);
+
+// Every area in map order, so later areas lie over earlier ones. Areas that cannot
+// touch Exposed (display pixels) are skipped.
+void PaintAreas(QPainter& Painter, const TMapDocument& Map, double Scale, const QRect& Exposed);
+
+// The display pixels an area's drawing can touch, handles included.
+QRect AreaDisplayBounds(const TAreaRec& Area, double Scale);
+
+// trunc(Coordinate * Scale), kept within what the raster engine handles.
+int ToDisplay(qint32 Coordinate, double Scale);
+
+} // namespace TAreaPainter

@@ -1,0 +1,289 @@
+#include "editor/THotzoniaPanel.h"
+
+#include "editor/TAreaPainter.h"
+#include "editor/TEditorCursors.h"
+#include "editor/TPictureLoader.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+THotzoniaPanel::THotzoniaPanel(QWidget* Parent) : QWidget(Parent)
+{
+    // The document speaks for the editor: its events reach the host with us as sender.
+    FMap.OnNewHTML = [this](QObject*, const QString& Html) {
+        if (OnNewHTML)
+            OnNewHTML(this, Html);
+    };
+    FMap.OnAreaHint = [this](QObject*, const QString& Hint) {
+        if (OnAreaHint)
+            OnAreaHint(this, Hint);
+    };
+    setMouseTracking(true);
+}
+
+// The map document ------------------------------------------------------------------
+
+int THotzoniaPanel::AddRectArea(qint32 X1, qint32 Y1, qint32 X2, qint32 Y2, const QString& Name,
+                                const QString& URL, const QString& MouseOverText,
+                                const QString& AltText, const QString& Target)
+{
+    return FMap.AddRectArea(X1, Y1, X2, Y2, Name, URL, MouseOverText, AltText, Target);
+}
+
+int THotzoniaPanel::AddCircleArea(qint32 Left, qint32 Top, qint32 Right, qint32 Bottom,
+                                  const QString& Name, const QString& URL,
+                                  const QString& MouseOverText, const QString& AltText,
+                                  const QString& Target)
+{
+    return FMap.AddCircleArea(Left, Top, Right, Bottom, Name, URL, MouseOverText, AltText, Target);
+}
+
+int THotzoniaPanel::AddPolyArea(const TPolyPoints& Points, int Count, const QString& Name,
+                                const QString& URL, const QString& MouseOverText,
+                                const QString& AltText, const QString& Target, bool Shifted)
+{
+    return FMap.AddPolyArea(Points, Count, Name, URL, MouseOverText, AltText, Target, Shifted);
+}
+
+void THotzoniaPanel::SetAreaProperty(quint8 PropertyIndex, const QString& Value)
+{
+    FMap.SetAreaProperty(PropertyIndex, Value);
+}
+
+void THotzoniaPanel::SelectArea(int Index)
+{
+    FMap.SelectArea(Index);
+    update();
+    if (OnAreaSelected)
+        OnAreaSelected(this);
+}
+
+void THotzoniaPanel::ClearMap()
+{
+    FMap.ClearMap();
+    FSourceImage = QImage();
+    FDisplayImage.SetSize(QSize());
+    FDrawing = false;
+    SetPanelCursor(crDefault);
+    update();
+}
+
+bool THotzoniaPanel::GenerateHTML(const QString& Title, const QString& ImageSource,
+                                  const QString& MapName, const QString& DefaultURL, quint8 Border,
+                                  bool WholePage, QString& Result)
+{
+    return FMap.GenerateHTML(Title, ImageSource, MapName, DefaultURL, Border, WholePage, Result);
+}
+
+void THotzoniaPanel::ShowAreaRegular(int Index)
+{
+    if (FMap.ShowAreaRegular(Index))
+        RepaintArea(Index);
+}
+
+void THotzoniaPanel::ShowAreaHot(int Index)
+{
+    if (FMap.ShowAreaHot(Index))
+        RepaintArea(Index);
+}
+
+void THotzoniaPanel::ShowAreaSelected(int Index)
+{
+    if (FMap.ShowAreaSelected(Index))
+        RepaintArea(Index);
+}
+
+void THotzoniaPanel::RepaintArea(int Index)
+{
+    // Repainting the area's own rectangle draws it, and whatever overlaps it, in map
+    // order: the same result a full repaint gives, at a fraction of the cost.
+    const QRect Bounds = TAreaPainter::AreaDisplayBounds(FMap.Area(Index), DisplayScale());
+    update(Bounds.translated(ImageMargin, ImageMargin) & rect());
+}
+
+// The picture -----------------------------------------------------------------------
+
+bool THotzoniaPanel::LoadGraphic(const QString& FileName, bool NewMap, QString& ErrorMessage)
+{
+    ShowStatus(QStringLiteral("Loading graphic..."));
+    LetMessageLoopRun();
+    const int CursorBefore = FPanelCursor;
+    SetPanelCursor(crHourGlass);
+    ImageProgress(psStarting, 0);
+
+    std::optional<TLoadedPicture> Loaded = LoadPicture(FileName, ErrorMessage);
+    if (!Loaded) {
+        SetPanelCursor(CursorBefore);
+        ShowStatus(QString());
+        return false;
+    }
+    ImageProgress(psRunning, 100);
+
+    if (NewMap) {
+        FMap.FreeAreaLists();
+        FMap.CreateAreaLists();
+    }
+    FSourceImage = std::move(Loaded->Image);
+    FGraphicInfo = Loaded->Info;
+    FMap.SetGraphicFilename(QFileInfo(FileName).absoluteFilePath());
+    SetDisplaySizeForZoom();
+    ImageProgress(psEnding, 100);
+
+    ChangeAreaMode(asRectangle);
+    LayoutPanel();
+    show();
+    SetPanelCursor(crDefault);
+
+    FMap.SelectArea(-1);
+    FMap.SetHotIndex(-1);
+    FDrawing = false;
+    update();
+    return true;
+}
+
+void THotzoniaPanel::SetDisplaySizeForZoom()
+{
+    const auto Scaled = [this](qint32 Natural) {
+        return int(std::trunc(Natural * FGraphicInfo.Zoom));
+    };
+    FDisplayImage.SetSize(QSize(Scaled(FGraphicInfo.Width), Scaled(FGraphicInfo.Height)));
+}
+
+void THotzoniaPanel::ZoomIn()
+{
+    const int CursorBefore = FPanelCursor;
+    setCursor(EditorCursor(crHourGlass));
+    LetMessageLoopRun();
+    FGraphicInfo.Zoom *= 2;
+    SetDisplaySizeForZoom();
+    // Nothing is rendered ahead: painting scales the exposed part on demand.
+    ShowStatus(QStringLiteral("Working, Please wait..."));
+    update();
+    ShowStatus(QString());
+    setCursor(EditorCursor(CursorBefore));
+}
+
+void THotzoniaPanel::ZoomOut()
+{
+    const int CursorBefore = FPanelCursor;
+    setCursor(EditorCursor(crHourGlass));
+    LetMessageLoopRun();
+    FGraphicInfo.Zoom /= 2;
+    SetDisplaySizeForZoom();
+    ShowStatus(QStringLiteral("Working, Please wait..."));
+    update();
+    ShowStatus(QString());
+    setCursor(EditorCursor(CursorBefore));
+}
+
+void THotzoniaPanel::ZoomNormal()
+{
+    const int CursorBefore = FPanelCursor;
+    setCursor(EditorCursor(crHourGlass));
+    LetMessageLoopRun();
+    FGraphicInfo.Zoom = 1.0;
+    SetDisplaySizeForZoom();
+    ShowStatus(QStringLiteral("Working, Please wait..."));
+    update();
+    ShowStatus(QString());
+    setCursor(EditorCursor(CursorBefore));
+}
+
+void THotzoniaPanel::LayoutPanel()
+{
+    move(0, 0);
+    setFixedSize(FDisplayImage.Size() + QSize(2 * ImageMargin, 2 * ImageMargin));
+}
+
+double THotzoniaPanel::DisplayScale() const
+{
+    return double(FDisplayImage.Height()) / FGraphicInfo.Height;
+}
+
+QPoint THotzoniaPanel::DisplayToPicture(QPoint DisplayPoint) const
+{
+    const qint64 Wd = qMax(1, FDisplayImage.Width());
+    const qint64 Hd = qMax(1, FDisplayImage.Height());
+    return QPoint(int(DisplayPoint.x() * qint64(FGraphicInfo.Width) / Wd),
+                  int(DisplayPoint.y() * qint64(FGraphicInfo.Height) / Hd));
+}
+
+// Tools and status -----------------------------------------------------------------
+
+void THotzoniaPanel::ChangeAreaMode(TAreaStyle Mode)
+{
+    FAreaMode = Mode;
+    FDrawing = false;
+    switch (Mode) {
+    case asRectangle:
+        ShowStatus(QStringLiteral("Click upper left corner of new area ONCE to begin"));
+        SetPanelCursor(crAreaRect);
+        break;
+    case asCircle:
+        ShowStatus(QStringLiteral("Click center of circle"));
+        SetPanelCursor(crAreaCircle);
+        break;
+    case asPolygon:
+        ShowStatus(QStringLiteral("Click point #1."));
+        SetPanelCursor(crAreaPoly);
+        break;
+    case asNone:
+        ShowStatus(QString());
+        SetPanelCursor(crDefault);
+        break;
+    }
+}
+
+void THotzoniaPanel::ShowStatus(const QString& Text)
+{
+    if (OnStatusMessage)
+        OnStatusMessage(this, Text);
+}
+
+void THotzoniaPanel::SetPanelCursor(int CursorId)
+{
+    FPanelCursor = CursorId;
+    setCursor(EditorCursor(CursorId));
+    // Tool cursors belong to the picture; only busy work is shown application-wide.
+    const bool Busy = CursorId == crHourGlass;
+    if (Busy && !FBusyCursorShown)
+        QGuiApplication::setOverrideCursor(EditorCursor(crHourGlass));
+    else if (!Busy && FBusyCursorShown)
+        QGuiApplication::restoreOverrideCursor();
+    FBusyCursorShown = Busy;
+}
+
+void THotzoniaPanel::ImageProgress(TProgressStage Stage, int Percent)
+{
+    QString Text;
+    if (Stage == psEnding) {
+        if (FAreaMode != asNone)
+            ChangeAreaMode(FAreaMode);
+    } else {
+        Text = QStringLiteral("Loading... %1%").arg(Percent);
+    }
+    if (OnImageProgress)
+        OnImageProgress(this, Text, Percent);
+}
+
+void THotzoniaPanel::LetMessageLoopRun()
+{
+    // Lets a status text or cursor show before long work; user input waits its turn.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void THotzoniaPanel::paintEvent(QPaintEvent* Event)
+{
+    if (FSourceImage.isNull())
+        return;
+    QPainter Painter(this);
+    Painter.translate(ImageMargin, ImageMargin);
+    const QRect Exposed = Event->rect().translated(-ImageMargin, -ImageMargin);
+    FDisplayImage.Paint(Painter, FSourceImage, Exposed);
+    TAreaPainter::PaintAreas(Painter, FMap, DisplayScale(), Exposed);
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "document/TMapDocument.h"
+#include "editor/TDisplayImage.h"
+#include "editor/TGraphicFileInfo.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+using TNotifyEvent = std::function<void(QObject* Sender)>;
+using TImageProgressEvent =
+    std::function<void(QObject* Sender, const QString& StatusMessage, int Percent)>;
+
+enum TProgressStage
+{
+    psStarting,
+    psRunning,
+    psEnding
+};
+
+// The editor component: shows the map's picture at a zoom factor with an 8-pixel
+// margin, paints the areas over it, and owns the map document with its HTML.
+//
+// Its layers are paint passes of this one widget: the displayed picture
+// (FDisplayImage, painted from the full-size FSourceImage), then the areas (the
+// overlay), then the rubber band. The host hears from it only through its events.
+class THotzoniaPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ImageMargin = 8;
+
+    explicit THotzoniaPanel(QWidget* Parent = nullptr);
+
+    // The map document ------------------------------------------------------------------
+    const TMapDocument& Map() const { return FMap; }
+    void CreateAreaLists() { FMap.CreateAreaLists(); }
+    void FreeAreaLists() { FMap.FreeAreaLists(); }
+    int AddRectArea(qint32 X1, qint32 Y1, qint32 X2, qint32 Y2, const QString& Name,
+                    const QString& URL, const QString& MouseOverText, const QString& AltText,
+                    const QString& Target);
+    int AddCircleArea(qint32 Left, qint32 Top, qint32 Right, qint32 Bottom, const QString& Name,
+                      const QString& URL, const QString& MouseOverText, const QString& AltText,
+                      const QString& Target);
+    int AddPolyArea(const TPolyPoints& Points, int Count, const QString& Name, const QString& URL,
+                    const QString& MouseOverText, const QString& AltText, const QString& Target,
+                    bool Shifted);
+    void SetAreaProperty(quint8 PropertyIndex, const QString& Value);
+    // Also repaints and raises OnAreaSelected, whatever the index.
+    void SelectArea(int Index);
+    // Empties the map and both pictures and ends every gesture; no HTML, no event.
+    void ClearMap();
+    void DescribeArea(int Index, int PointNumber) { FMap.DescribeArea(Index, PointNumber); }
+    bool GenerateHTML(const QString& Title, const QString& ImageSource, const QString& MapName,
+                      const QString& DefaultURL, quint8 Border, bool WholePage, QString& Result);
+    void RegenerateHTML() { FMap.RegenerateHTML(); }
+
+    QString MapName() const { return FMap.MapName(); }
+    void SetMapName(const QString& Value) { FMap.SetMapName(Value); }
+    QString DefaultURL() const { return FMap.DefaultURL(); }
+    void SetDefaultURL(const QString& Value) { FMap.SetDefaultURL(Value); }
+    QString DefaultTarget() const { return FMap.DefaultTarget(); }
+    void SetDefaultTarget(const QString& Value) { FMap.SetDefaultTarget(Value); }
+    qint32 Border() const { return FMap.Border(); }
+    void SetBorder(qint32 Value) { FMap.SetBorder(Value); }
+    QString GraphicFilename() const { return FMap.GraphicFilename(); }
+    // The map's HTML file, kept for the host.
+    QString HTMLFilename() const { return FHTMLFilename; }
+    void SetHTMLFilename(const QString& Value) { FHTMLFilename = Value; }
+
+    TColor RegularGridColor() const { return FMap.RegularGridColor(); }
+    void SetRegularGridColor(TColor Value) { FMap.SetRegularGridColor(Value); }
+    TColor RegularBoxColor() const { return FMap.RegularBoxColor(); }
+    void SetRegularBoxColor(TColor Value) { FMap.SetRegularBoxColor(Value); }
+    TColor MouseOverGridColor() const { return FMap.MouseOverGridColor(); }
+    void SetMouseOverGridColor(TColor Value) { FMap.SetMouseOverGridColor(Value); }
+    TColor MouseOverBoxColor() const { return FMap.MouseOverBoxColor(); }
+    void SetMouseOverBoxColor(TColor Value) { FMap.SetMouseOverBoxColor(Value); }
+    TColor SelectedGridColor() const { return FMap.SelectedGridColor(); }
+    void SetSelectedGridColor(TColor Value) { FMap.SetSelectedGridColor(Value); }
+    TColor SelectedBoxColor() const { return FMap.SelectedBoxColor(); }
+    void SetSelectedBoxColor(TColor Value) { FMap.SetSelectedBoxColor(Value); }
+
+    // Display states: the area takes the state's colours and is redrawn only when they
+    // changed. ShowAreaRegular ignores an index outside the map.
+    void ShowAreaRegular(int Index);
+    void ShowAreaHot(int Index);
+    void ShowAreaSelected(int Index);
+
+    // The picture -----------------------------------------------------------------------
+    // Loads a GIF, JPEG, PNG or Bitmap picture at zoom 1.0 and chooses the rectangle
+    // tool; NewMap starts an empty map, otherwise the areas stay. On failure the editor
+    // is left exactly as it was and ErrorMessage names the file and the reason.
+    [[nodiscard]] bool LoadGraphic(const QString& FileName, bool NewMap, QString& ErrorMessage);
+    const TGraphicFileInfo& GraphicInfo() const { return FGraphicInfo; }
+    // The displayed picture's size Wd x Hd.
+    QSize DisplaySize() const { return FDisplayImage.Size(); }
+    const QImage& SourceImage() const { return FSourceImage; }
+
+    // Zoom doubles or halves the factor, or returns to 1.0; the host keeps it within
+    // 25 % to 800 % and lays the panel out afterwards (LayoutPanel).
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomNormal();
+    // The picture at (8,8), the panel 16 pixels larger than the displayed picture.
+    void LayoutPanel();
+
+    // Picture pixels to display pixels: trunc(c * Hd / H), the same scale for X and Y.
+    double DisplayScale() const;
+    // Display pixels to picture pixels: X * W div Wd and Y * H div Hd.
+    QPoint DisplayToPicture(QPoint DisplayPoint) const;
+
+    // Tools and status ----------------------------------------------------------------
+    TAreaStyle AreaMode() const { return FAreaMode; }
+    // Changes only the field; ChangeAreaMode also shows the prompt and the cursor.
+    void SetAreaMode(TAreaStyle Mode) { FAreaMode = Mode; }
+    void ChangeAreaMode(TAreaStyle Mode);
+    void ShowStatus(const QString& Text);
+    // The cursor over the picture; the hourglass also shows application-wide while
+    // the panel is busy.
+    void SetPanelCursor(int CursorId);
+    int PanelCursor() const { return FPanelCursor; }
+    // "Loading... n%" while a picture decodes; at the end the tool's prompt returns.
+    void ImageProgress(TProgressStage Stage, int Percent);
+
+    // Events, skipped when unassigned -------------------------------------------------
+    TNotifyEvent OnAreaCreated;
+    TNotifyEvent OnAreaSelected;
+    TStatusMessageEvent OnAreaHint;
+    TNotifyEvent OnBeforeSelectionChange;
+    TNotifyEvent OnContextMenu;
+    TImageProgressEvent OnImageProgress;
+    TStatusMessageEvent OnMousePosHint;
+    TStatusMessageEvent OnNewHTML;
+    TStatusMessageEvent OnStatusMessage;
+    TNotifyEvent OnUpdateAreas;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    void SetDisplaySizeForZoom();
+    void RepaintArea(int Index);
+    void LetMessageLoopRun();
+
+    TMapDocument FMap;
+    QImage FSourceImage;
+    TDisplayImage FDisplayImage;
+    TGraphicFileInfo FGraphicInfo;
+    QString FHTMLFilename;
+
+    TAreaStyle FAreaMode = asNone;
+    bool FDrawing = false;
+    int FPanelCursor = 0;
+    bool FBusyCursorShown = false;
+};

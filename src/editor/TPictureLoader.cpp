@@ -1,0 +1,97 @@
+#include "editor/TPictureLoader.h"
+
+#include "editor/TPictureFacts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+// Large photos exceed Qt's default decoding limit; a desktop editor should open them.
+constexpr int AllocationLimitMB = 2048;
+
+const char* DecoderFor(TGraphicFileType Type)
+{
+    switch (Type) {
+    case gtJPEG:
+        return "jpeg";
+    case gtGIF:
+        return "gif";
+    case gtPNG:
+        return "png";
+    case gtBitmap:
+        return "bmp";
+    case gtUnknown:
+        break;
+    }
+    return nullptr;
+}
+
+std::optional<qint32> HeaderColorCount(TGraphicFileType Type, const QString& FileName)
+{
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray Head = File.read(PictureHeaderSize);
+    switch (Type) {
+    case gtGIF:
+        // Pictures with local colour tables only hold at most 256 colours a frame.
+        return ReadGIFColorCount(Head).value_or(256);
+    case gtPNG:
+        return ReadPNGColorCount(Head);
+    case gtBitmap:
+        return ReadBitmapColorCount(Head);
+    case gtJPEG:
+        // Decoded to 24 bits.
+        return 16777216;
+    case gtUnknown:
+        break;
+    }
+    return std::nullopt;
+}
+
+QImage PaintableImage(QImage Image)
+{
+    const QImage::Format Fast =
+        Image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (Image.format() != Fast)
+        Image.convertTo(Fast);
+    return Image;
+}
+
+} // namespace
+
+std::optional<TLoadedPicture> LoadPicture(const QString& FileName, QString& ErrorMessage)
+{
+    const QFileInfo File(FileName);
+    if (!File.isFile()) {
+        ErrorMessage = QStringLiteral("The picture \"%1\" was not found.").arg(FileName);
+        return std::nullopt;
+    }
+    const TGraphicFileType Type = GetGraphicFileType(FileName);
+    const char* Decoder = DecoderFor(Type);
+    if (!Decoder) {
+        ErrorMessage =
+            QStringLiteral("\"%1\" is not a GIF, JPEG, PNG or Bitmap picture.").arg(FileName);
+        return std::nullopt;
+    }
+
+    QImageReader Reader(FileName, Decoder);
+    Reader.setAllocationLimit(AllocationLimitMB);
+    QImage Image = Reader.read();
+    if (Image.isNull()) {
+        ErrorMessage = QStringLiteral("The picture \"%1\" could not be read: %2.")
+                           .arg(FileName, Reader.errorString());
+        return std::nullopt;
+    }
+
+    TLoadedPicture Loaded;
+    Loaded.Info.FileType = Type;
+    Loaded.Info.Width = Image.width();
+    Loaded.Info.Height = Image.height();
+    Loaded.Info.ColorCount = HeaderColorCount(Type, FileName).value_or(16777216);
+    Loaded.Info.Zoom = 1.0;
+    Loaded.Image = PaintableImage(std::move(Image));
+    return Loaded;
+}

@@ -1,0 +1,152 @@
+#include "document/TMapDocument.h"
+#include "editor/TAreaPainter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Black = qRgb(0, 0, 0);
+
+QImage WhiteCanvas()
+{
+    QImage Canvas(300, 200, QImage::Format_RGB32);
+    Canvas.fill(White);
+    return Canvas;
+}
+
+// A handle's rings seen from its top-left corner: black edge, white ring, black centre.
+bool IsHandleAt(const QImage& Canvas, int X, int Y)
+{
+    return Canvas.pixel(X, Y) == Black && Canvas.pixel(X + 9, Y + 9) == Black &&
+           Canvas.pixel(X + 1, Y + 1) == White && Canvas.pixel(X + 8, Y + 8) == White &&
+           Canvas.pixel(X + 2, Y + 2) == Black && Canvas.pixel(X + 7, Y + 7) == Black &&
+           Canvas.pixel(X + 1, Y + 5) == White;
+}
+
+int CountColor(const QImage& Canvas, QRgb Color)
+{
+    int Count = 0;
+    for (int Y = 0; Y < Canvas.height(); ++Y)
+        for (int X = 0; X < Canvas.width(); ++X)
+            Count += Canvas.pixel(X, Y) == Color;
+    return Count;
+}
+
+} // namespace
+
+class tst_TAreaPainter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void handleRings();
+    void rectangleAtZoomTwo();
+    void circleHandles();
+    void polygonHandleAtHalfZoom();
+    void hatchFollowsTheDisplayState_data();
+    void hatchFollowsTheDisplayState();
+};
+
+void tst_TAreaPainter::handleRings()
+{
+    QImage Canvas = WhiteCanvas();
+    {
+        QPainter Painter(&Canvas);
+        TAreaPainter::DrawHandle(Painter, 5, 7);
+    }
+    QVERIFY(IsHandleAt(Canvas, 5, 7));
+    QCOMPARE(Canvas.pixel(15, 7), White); // exactly 10 pixels wide
+    QCOMPARE(Canvas.pixel(5, 17), White); // and 10 high
+    QCOMPARE(CountColor(Canvas, Black), 100 - 64 + 36);
+}
+
+void tst_TAreaPainter::rectangleAtZoomTwo()
+{
+    QImage Canvas = WhiteCanvas();
+    {
+        QPainter Painter(&Canvas);
+        TAreaPainter::DrawRectArea(Painter, TAreaBox{10, 20, 110, 70, 0x00A0A0A0, 0}, 2.0);
+    }
+    for (QPoint Corner : {QPoint(20, 40), QPoint(210, 40), QPoint(210, 130), QPoint(20, 130)})
+        QVERIFY2(IsHandleAt(Canvas, Corner.x(), Corner.y()),
+                 qPrintable(QStringLiteral("handle at %1,%2").arg(Corner.x()).arg(Corner.y())));
+    // The outline covers 20..219 x 40..139: right and bottom edges are exclusive.
+    QCOMPARE(Canvas.pixel(100, 40), Black);
+    QCOMPARE(Canvas.pixel(219, 90), Black);
+    QCOMPARE(Canvas.pixel(100, 139), Black);
+    QCOMPARE(Canvas.pixel(220, 90), White);
+    QCOMPARE(Canvas.pixel(100, 140), White);
+}
+
+void tst_TAreaPainter::circleHandles()
+{
+    QImage Canvas = WhiteCanvas();
+    {
+        QPainter Painter(&Canvas);
+        TAreaPainter::DrawCircleArea(Painter, TAreaBox{0, 0, 80, 80, 0x00A0A0A0, 0}, 1.0);
+    }
+    for (QPoint Corner : {QPoint(10, 10), QPoint(10, 60), QPoint(60, 10), QPoint(60, 60)})
+        QVERIFY(IsHandleAt(Canvas, Corner.x(), Corner.y()));
+    QCOMPARE(Canvas.pixel(40, 0), Black); // top of the outline
+    QCOMPARE(Canvas.pixel(1, 1), White);  // the box corner lies outside the circle
+}
+
+void tst_TAreaPainter::polygonHandleAtHalfZoom()
+{
+    QImage Canvas = WhiteCanvas();
+    TAreaPoly Poly;
+    Poly.Points[0] = QPoint(50, 50);
+    Poly.Points[1] = QPoint(250, 50);
+    Poly.Points[2] = QPoint(150, 250);
+    Poly.Count = 3;
+    {
+        QPainter Painter(&Canvas);
+        TAreaPainter::DrawPolyArea(Painter, Poly, 0.5);
+    }
+    // The vertex (50,50) lands on (25,25); its handle spans (20,20)-(29,29).
+    QVERIFY(IsHandleAt(Canvas, 20, 20));
+    QCOMPARE(Canvas.pixel(19, 19), White);
+    QCOMPARE(Canvas.pixel(30, 30) == White, false); // outline or hatch continues inside
+}
+
+void tst_TAreaPainter::hatchFollowsTheDisplayState_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QRgb>("hatch");
+
+    QTest::newRow("regular is grey") << 0 << qRgb(160, 160, 160);
+    QTest::newRow("mouse-over is red") << 1 << qRgb(236, 0, 0);
+    QTest::newRow("selected is blue") << 2 << qRgb(0, 128, 255);
+}
+
+void tst_TAreaPainter::hatchFollowsTheDisplayState()
+{
+    QFETCH(int, state);
+    QFETCH(QRgb, hatch);
+
+    TMapDocument Map;
+    Map.AddRectArea(20, 20, 120, 120, {}, {}, {}, {}, {});
+    if (state == 1)
+        QVERIFY(Map.ShowAreaHot(0));
+    else if (state == 2)
+        Map.SelectArea(0);
+
+    QImage Canvas = WhiteCanvas();
+    {
+        QPainter Painter(&Canvas);
+        TAreaPainter::PaintAreas(Painter, Map, 1.0, Canvas.rect());
+    }
+    // The cross-hatch leaves the picture showing between its lines.
+    const QImage Inside = Canvas.copy(40, 40, 60, 60);
+    const int Hatched = CountColor(Inside, hatch);
+    QVERIFY2(Hatched > 300 && Hatched < 3600 - 300, qPrintable(QString::number(Hatched)));
+    QCOMPARE(CountColor(Inside, hatch) + CountColor(Inside, White), 3600);
+    // Every outline is black whatever the state.
+    QCOMPARE(Canvas.pixel(70, 20), Black);
+}
+
+QTEST_MAIN(tst_TAreaPainter)
+#include "tst_TAreaPainter.moc"

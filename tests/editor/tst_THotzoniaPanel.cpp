@@ -1,0 +1,255 @@
+#include "PictureFiles.h"
+#include "editor/TEditorCursors.h"
+#include "editor/THotzoniaPanel.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Everything the panel tells its host, in order.
+struct THostLog
+{
+    QStringList Status;
+    QStringList Progress;
+    QStringList Html;
+    int Selected = 0;
+
+    explicit THostLog(THotzoniaPanel& Panel)
+    {
+        Panel.OnStatusMessage = [this](QObject*, const QString& Text) { Status << Text; };
+        Panel.OnImageProgress = [this](QObject*, const QString& Text, int) { Progress << Text; };
+        Panel.OnNewHTML = [this](QObject*, const QString& Text) { Html << Text; };
+        Panel.OnAreaSelected = [this](QObject*) { ++Selected; };
+    }
+};
+
+} // namespace
+
+class tst_THotzoniaPanel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void loadingSetsUpTheEditor();
+    void zoomChain();
+    void changingThePictureKeepsTheAreas();
+    void progressTexts();
+    void failedLoadsLeaveTheEditorAsItWas();
+    void paintsThePictureNearestNeighbourWithAreasOnTop();
+    void selectAreaAlwaysTellsTheHost();
+    void clearMapEmptiesPictureAndMap();
+
+private:
+    QString Picture(const QString& Name, int Width, int Height, QColor Color = Qt::white);
+
+    QTemporaryDir FFolder;
+};
+
+void tst_THotzoniaPanel::initTestCase()
+{
+    QVERIFY(FFolder.isValid());
+}
+
+QString tst_THotzoniaPanel::Picture(const QString& Name, int Width, int Height, QColor Color)
+{
+    return PictureFiles::WriteImage(FFolder.path(), Name,
+                                    PictureFiles::Filled(Width, Height, Color), "png");
+}
+
+void tst_THotzoniaPanel::loadingSetsUpTheEditor()
+{
+    THotzoniaPanel Panel;
+    THostLog Log(Panel);
+    QString Error;
+    const QString Path = Picture(QStringLiteral("banner.png"), 101, 75);
+    QVERIFY2(Panel.LoadGraphic(Path, true, Error), qPrintable(Error));
+
+    QCOMPARE(Panel.GraphicInfo().Zoom, 1.0);
+    QCOMPARE(Panel.GraphicInfo().FileType, gtPNG);
+    QCOMPARE(Panel.AreaMode(), asRectangle);
+    QCOMPARE(Panel.DisplaySize(), QSize(101, 75));
+    QCOMPARE(Panel.size(), QSize(117, 91));
+    QCOMPARE(Panel.GraphicFilename(), Path);
+    QVERIFY(Panel.Map().HasAreaLists());
+    QCOMPARE(Panel.PanelCursor(), int(crDefault));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(Log.Status.first(), QStringLiteral("Loading graphic..."));
+    QVERIFY(
+        Log.Status.contains(QStringLiteral("Click upper left corner of new area ONCE to begin")));
+    QVERIFY(Log.Html.isEmpty()); // the host regenerates when it is ready
+}
+
+void tst_THotzoniaPanel::zoomChain()
+{
+    THotzoniaPanel Panel;
+    QString Error;
+    QVERIFY(Panel.LoadGraphic(Picture(QStringLiteral("zoom.png"), 101, 75), true, Error));
+
+    Panel.ZoomOut();
+    QCOMPARE(Panel.GraphicInfo().Zoom, 0.5);
+    QCOMPARE(Panel.DisplaySize(), QSize(50, 37));
+    QCOMPARE(Panel.DisplayScale(), 37.0 / 75.0);
+    Panel.ZoomOut();
+    QCOMPARE(Panel.GraphicInfo().Zoom, 0.25);
+    QCOMPARE(Panel.DisplaySize(), QSize(25, 18));
+
+    Panel.ZoomNormal();
+    for (int I = 0; I < 3; ++I)
+        Panel.ZoomIn();
+    QCOMPARE(Panel.GraphicInfo().Zoom, 8.0);
+    QCOMPARE(Panel.DisplaySize(), QSize(808, 600));
+    Panel.LayoutPanel();
+    QCOMPARE(Panel.size(), QSize(824, 616));
+    QCOMPARE(Panel.DisplayToPicture(QPoint(807, 599)), QPoint(100, 74));
+
+    Panel.ZoomNormal();
+    QCOMPARE(Panel.GraphicInfo().Zoom, 1.0);
+    QCOMPARE(Panel.DisplaySize(), QSize(101, 75));
+}
+
+void tst_THotzoniaPanel::changingThePictureKeepsTheAreas()
+{
+    THotzoniaPanel Panel;
+    QString Error;
+    QVERIFY(Panel.LoadGraphic(Picture(QStringLiteral("first.png"), 200, 100), true, Error));
+    Panel.AddRectArea(10, 20, 150, 90, {}, QStringLiteral("a.html"), {}, {}, {});
+    Panel.AddCircleArea(0, 0, 21, 21, {}, {}, {}, {}, {});
+    Panel.SelectArea(1);
+
+    QVERIFY(Panel.LoadGraphic(Picture(QStringLiteral("second.png"), 50, 50), false, Error));
+    QCOMPARE(Panel.Map().AreaCount(), 2);
+    QCOMPARE(Panel.Map().Area(0).Box->Right, 150);
+    QCOMPARE(Panel.Map().SelectedIndex(), -1);
+    QCOMPARE(Panel.DisplaySize(), QSize(50, 50));
+
+    QVERIFY(Panel.LoadGraphic(Picture(QStringLiteral("third.png"), 50, 50), true, Error));
+    QCOMPARE(Panel.Map().AreaCount(), 0);
+}
+
+void tst_THotzoniaPanel::progressTexts()
+{
+    THotzoniaPanel Panel;
+    THostLog Log(Panel);
+    Panel.ChangeAreaMode(asCircle);
+    Log.Status.clear();
+
+    for (int Percent : {0, 40, 100})
+        Panel.ImageProgress(psRunning, Percent);
+    Panel.ImageProgress(psEnding, 100);
+    QCOMPARE(Log.Progress,
+             (QStringList{"Loading... 0%", "Loading... 40%", "Loading... 100%", QString()}));
+    // The end puts the tool's prompt back.
+    QCOMPARE(Log.Status, QStringList{"Click center of circle"});
+}
+
+void tst_THotzoniaPanel::failedLoadsLeaveTheEditorAsItWas()
+{
+    THotzoniaPanel Fresh;
+    QString Error;
+    QVERIFY(!Fresh.LoadGraphic(FFolder.filePath(QStringLiteral("none.png")), true, Error));
+    QVERIFY(Fresh.GraphicFilename().isEmpty());
+    QVERIFY(!Fresh.Map().HasAreaLists());
+
+    THotzoniaPanel Panel;
+    const QString Good = Picture(QStringLiteral("good.png"), 60, 40);
+    QVERIFY(Panel.LoadGraphic(Good, true, Error));
+    Panel.AddRectArea(1, 1, 20, 20, {}, {}, {}, {}, {});
+    Panel.ChangeAreaMode(asPolygon);
+
+    const QString Damaged = PictureFiles::WriteBytes(FFolder.path(), QStringLiteral("bad.png"),
+                                                     QByteArray("\x89PNG\r\n\x1a\nbroken"));
+    const QString Text = PictureFiles::WriteBytes(FFolder.path(), QStringLiteral("bad.txt"), "x");
+    for (const QString& Path : {Damaged, Text, FFolder.filePath(QStringLiteral("gone.gif"))}) {
+        for (bool NewMap : {true, false}) {
+            Error.clear();
+            QVERIFY(!Panel.LoadGraphic(Path, NewMap, Error));
+            QVERIFY2(Error.contains(Path), qPrintable(Error));
+            QCOMPARE(Panel.GraphicFilename(), Good);
+            QCOMPARE(Panel.Map().AreaCount(), 1);
+            QCOMPARE(Panel.DisplaySize(), QSize(60, 40));
+            QCOMPARE(Panel.AreaMode(), asPolygon);
+            QCOMPARE(Panel.PanelCursor(), int(crAreaPoly));
+            QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        }
+    }
+}
+
+void tst_THotzoniaPanel::paintsThePictureNearestNeighbourWithAreasOnTop()
+{
+    QImage Checker(2, 2, QImage::Format_RGB32);
+    Checker.setPixel(0, 0, qRgb(255, 0, 0));
+    Checker.setPixel(1, 0, qRgb(0, 255, 0));
+    Checker.setPixel(0, 1, qRgb(0, 0, 255));
+    Checker.setPixel(1, 1, qRgb(255, 255, 255));
+    const QString Path =
+        PictureFiles::WriteImage(FFolder.path(), QStringLiteral("checker.png"), Checker, "png");
+
+    THotzoniaPanel Panel;
+    QString Error;
+    QVERIFY(Panel.LoadGraphic(Path, true, Error));
+    Panel.ZoomIn();
+    Panel.ZoomIn();
+    Panel.LayoutPanel();
+    const QImage Shot = Panel.grab().toImage();
+    // Each source pixel becomes a sharp 4 x 4 block, starting at the 8-pixel margin.
+    const QList<std::pair<QPoint, QRgb>> Expected = {
+        {{8, 8}, qRgb(255, 0, 0)},       {{11, 11}, qRgb(255, 0, 0)},
+        {{12, 8}, qRgb(0, 255, 0)},      {{15, 11}, qRgb(0, 255, 0)},
+        {{8, 12}, qRgb(0, 0, 255)},      {{11, 15}, qRgb(0, 0, 255)},
+        {{12, 12}, qRgb(255, 255, 255)}, {{15, 15}, qRgb(255, 255, 255)}};
+    for (const auto& [Where, Color] : Expected)
+        QCOMPARE(Shot.pixel(Where), Color);
+
+    // Areas are painted over the picture at the display scale.
+    const QString White = Picture(QStringLiteral("white.png"), 150, 100);
+    QVERIFY(Panel.LoadGraphic(White, true, Error));
+    Panel.AddRectArea(10, 20, 110, 70, {}, {}, {}, {}, {});
+    Panel.ZoomIn();
+    Panel.LayoutPanel();
+    const QImage Zoomed = Panel.grab().toImage();
+    const QPoint Margin(8, 8);
+    for (QPoint Handle : {QPoint(20, 40), QPoint(210, 40), QPoint(210, 130), QPoint(20, 130)}) {
+        QCOMPARE(Zoomed.pixel(Handle + Margin), qRgb(0, 0, 0));
+        QCOMPARE(Zoomed.pixel(Handle + Margin + QPoint(1, 1)), qRgb(255, 255, 255));
+    }
+}
+
+void tst_THotzoniaPanel::selectAreaAlwaysTellsTheHost()
+{
+    THotzoniaPanel Panel;
+    THostLog Log(Panel);
+    QString Error;
+    QVERIFY(Panel.LoadGraphic(Picture(QStringLiteral("select.png"), 40, 40), true, Error));
+    Panel.AddRectArea(1, 1, 20, 20, {}, {}, {}, {}, {});
+    Panel.SelectArea(0);
+    Panel.SelectArea(5);
+    QCOMPARE(Log.Selected, 2);
+    QCOMPARE(Panel.Map().SelectedIndex(), 0);
+    QCOMPARE(Panel.Map().Area(0).GridColor(), Panel.SelectedGridColor());
+}
+
+void tst_THotzoniaPanel::clearMapEmptiesPictureAndMap()
+{
+    THotzoniaPanel Panel;
+    THostLog Log(Panel);
+    QString Error;
+    QVERIFY(Panel.LoadGraphic(Picture(QStringLiteral("clear.png"), 40, 40), true, Error));
+    Panel.AddRectArea(1, 1, 20, 20, {}, {}, {}, {}, {});
+    Panel.SetMapName(QStringLiteral("Menu"));
+    Panel.SetDefaultURL(QStringLiteral("home.html"));
+    Log.Html.clear();
+
+    Panel.ClearMap();
+    QVERIFY(Panel.SourceImage().isNull());
+    QVERIFY(Panel.GraphicFilename().isEmpty());
+    QVERIFY(Panel.DefaultURL().isEmpty());
+    QCOMPARE(Panel.MapName(), QStringLiteral("Menu"));
+    QCOMPARE(Panel.Map().AreaCount(), 0);
+    QVERIFY(Log.Html.isEmpty());
+}
+
+QTEST_MAIN(tst_THotzoniaPanel)
+#include "tst_THotzoniaPanel.moc"
