@@ -1,0 +1,92 @@
+#pragma once
+
+#include "support/TColor.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// Every modal question the program asks goes through the current TPrompter: message
+// boxes, file choosers and the colour chooser. The program uses the real Qt dialogs
+// (TQtPrompter); tests install a scripted prompter that records each question and
+// answers it, so no test ever waits on a modal window.
+
+enum class TMessageIcon
+{
+    None,
+    Information,
+    Warning,
+    Question,
+    Error
+};
+
+enum class TMessageButtons
+{
+    Ok,
+    YesNo,
+    YesNoCancel
+};
+
+// The button that closed a message box. Closing a box without a button gives Cancel
+// for Yes/No/Cancel, No for Yes/No and Ok for a box with only OK.
+enum class TPromptAnswer
+{
+    Ok,
+    Yes,
+    No,
+    Cancel
+};
+
+struct TMessagePrompt
+{
+    QString Caption{}; // empty: the application's name
+    QString Text{};
+    TMessageIcon Icon = TMessageIcon::Information;
+    TMessageButtons Buttons = TMessageButtons::Ok;
+    TPromptAnswer DefaultAnswer = TPromptAnswer::Ok;
+};
+
+struct TFilePrompt
+{
+    QString Caption{}; // empty: the dialog's standard title
+    QString Folder{};  // where the dialog starts
+    QString FileName{};
+    // "Description|*.a;*.b;" pairs, several joined by '|', as the program's texts give
+    // them, for example "HTML Files (*.html;*.htm;)|*.html;*.htm;". Empty: all files.
+    QString Filter{};
+    QString DefaultSuffix{};      // save only, without the dot: "html"
+    bool ConfirmOverwrite = true; // save only
+};
+
+class TPrompter
+{
+public:
+    virtual ~TPrompter() = default;
+
+    virtual TPromptAnswer Message(QWidget* Owner, const TMessagePrompt& Prompt) = 0;
+    // The chosen file, or empty when the user cancelled. Open needs an existing file.
+    virtual std::optional<QString> OpenFileName(QWidget* Owner, const TFilePrompt& Prompt) = 0;
+    virtual std::optional<QString> SaveFileName(QWidget* Owner, const TFilePrompt& Prompt) = 0;
+    // An existing program file the user may run; the filter is not used.
+    virtual std::optional<QString> ExecutableFileName(QWidget* Owner,
+                                                      const TFilePrompt& Prompt) = 0;
+    // The chosen colour, or empty when the user cancelled.
+    virtual std::optional<TColor> ChooseColor(QWidget* Owner, TColor Initial) = 0;
+};
+
+// The prompter in use: the one installed last, else the Qt dialogs.
+TPrompter& Prompter();
+// Makes Prompter (not owned) the one in use; nullptr returns to the Qt dialogs.
+// Returns the one installed before.
+TPrompter* InstallPrompter(TPrompter* Prompter);
+
+// The fixed shapes of the program's questions ----------------------------------------
+// An information box with an OK button, captioned with the application's name.
+void ShowInformation(const QString& Text, QWidget* Owner = nullptr);
+// True only for Yes. A question icon; No is the default unless Default says Yes.
+bool AskYesNo(const QString& Caption, const QString& Text, QWidget* Owner = nullptr,
+              TPromptAnswer Default = TPromptAnswer::No);
+// Yes, No or Cancel, with a question icon and Yes as the default.
+TPromptAnswer AskYesNoCancel(const QString& Caption, const QString& Text, QWidget* Owner = nullptr);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "support/widgets/TPrompter.h"
+
+#include <QStringList>
+
+// The program's prompter: QMessageBox, QFileDialog and QColorDialog.
+class TQtPrompter : public TPrompter
+{
+public:
+    TPromptAnswer Message(QWidget* Owner, const TMessagePrompt& Prompt) override;
+    std::optional<QString> OpenFileName(QWidget* Owner, const TFilePrompt& Prompt) override;
+    std::optional<QString> SaveFileName(QWidget* Owner, const TFilePrompt& Prompt) override;
+    std::optional<QString> ExecutableFileName(QWidget* Owner, const TFilePrompt& Prompt) override;
+    std::optional<TColor> ChooseColor(QWidget* Owner, TColor Initial) override;
+};
+
+// A "Description (*.a;*.b;)|*.a;*.b;" filter as QFileDialog name filters:
+// "Description (*.a *.b)", one per pair.
+QStringList QtNameFilters(const QString& Filter);

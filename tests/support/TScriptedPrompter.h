@@ -1,0 +1,89 @@
+#pragma once
+
+#include "support/widgets/TPrompter.h"
+
+#include <QList>
+
+#include <deque>
+
+enum class TPromptKind
+{
+    Message,
+    OpenFile,
+    SaveFile,
+    Executable,
+    Color
+};
+
+// One question as the program asked it.
+struct TAskedPrompt
+{
+    TPromptKind Kind = TPromptKind::Message;
+    QWidget* Owner = nullptr;
+    TMessagePrompt Message{}; // for Message
+    TFilePrompt File{};       // for OpenFile, SaveFile and Executable
+    TColor InitialColor = 0;
+};
+
+// Stands in for the modal dialogs while it lives: it records every question and
+// answers it from a queue filled by the test, in order. A question with no queued
+// answer, or with an answer of the wrong kind, fails the running test and is
+// answered as if the user had closed the window; answers left unused when the
+// prompter goes fail the test too.
+//
+//     TScriptedPrompter Prompts;
+//     Prompts.Answer(TPromptAnswer::No).AnswerFile(Path);
+//     ... run the code under test ...
+//     QCOMPARE(Prompts.Asked().size(), 2);
+class TScriptedPrompter : public TPrompter
+{
+public:
+    TScriptedPrompter();
+    ~TScriptedPrompter() override;
+    TScriptedPrompter(const TScriptedPrompter&) = delete;
+    TScriptedPrompter& operator=(const TScriptedPrompter&) = delete;
+
+    // The button that closes the next message box.
+    TScriptedPrompter& Answer(TPromptAnswer Button);
+    // The file the next file chooser returns.
+    TScriptedPrompter& AnswerFile(const QString& FileName);
+    // The colour the next colour chooser returns.
+    TScriptedPrompter& AnswerColor(TColor Color);
+    // The next file or colour chooser is cancelled.
+    TScriptedPrompter& CancelDialog();
+
+    const QList<TAskedPrompt>& Asked() const { return FAsked; }
+    // The texts of the message boxes asked so far, in order.
+    QStringList MessageTexts() const;
+
+    TPromptAnswer Message(QWidget* Owner, const TMessagePrompt& Prompt) override;
+    std::optional<QString> OpenFileName(QWidget* Owner, const TFilePrompt& Prompt) override;
+    std::optional<QString> SaveFileName(QWidget* Owner, const TFilePrompt& Prompt) override;
+    std::optional<QString> ExecutableFileName(QWidget* Owner, const TFilePrompt& Prompt) override;
+    std::optional<TColor> ChooseColor(QWidget* Owner, TColor Initial) override;
+
+private:
+    struct TAnswer
+    {
+        enum TKind
+        {
+            akButton,
+            akFile,
+            akColor,
+            akCancel
+        };
+        TKind Kind = akButton;
+        TPromptAnswer Button = TPromptAnswer::Ok;
+        QString FileName{};
+        TColor Color = 0;
+    };
+
+    std::optional<QString> FileAnswer(TPromptKind Kind, QWidget* Owner, const TFilePrompt& Prompt);
+    // The next answer when it is one of Accepted; otherwise fails the test.
+    std::optional<TAnswer> TakeAnswer(std::initializer_list<TAnswer::TKind> Accepted,
+                                      const QString& Question);
+
+    std::deque<TAnswer> FAnswers;
+    QList<TAskedPrompt> FAsked;
+    TPrompter* FPrevious = nullptr;
+};
