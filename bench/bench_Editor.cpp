@@ -13,6 +13,7 @@
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <sys/resource.h>
 
 namespace {
@@ -139,6 +140,44 @@ void BM_PaintViewport(benchmark::State& State)
     State.counters["areas"] = Editor.Panel->Map().AreaCount();
 }
 BENCHMARK(BM_PaintViewport)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// The hover test on a crowded map: each mouse move scans every handle and region.
+void BM_HoverMove(benchmark::State& State)
+{
+    THotzoniaPanel Panel;
+    const QString Path = QDir::temp().filePath(QStringLiteral("hotzonia-bench-hover.png"));
+    QImageWriter(Path, "png").write(QImage(2000, 2000, QImage::Format_RGB32));
+    QString Error;
+    if (!Panel.LoadGraphic(Path, true, Error))
+        State.SkipWithError(qPrintable(Error));
+    TPolyPoints Points{};
+    for (int I = 0; I < 10000; ++I) {
+        const int X = (I * 37) % 1900, Y = (I * 53) % 1900;
+        switch (I % 3) {
+        case 0:
+            Panel.AddRectArea(X, Y, X + 60, Y + 40, {}, {}, {}, {}, {});
+            break;
+        case 1:
+            Panel.AddCircleArea(X, Y, X + 50, Y + 50, {}, {}, {}, {}, {});
+            break;
+        default: {
+            const int Count = 20 + I % 81; // 20 to 100 vertices on a rough circle
+            for (int P = 0; P < Count; ++P)
+                Points[P] = QPoint(X + 40 + int(40 * std::cos(P * 6.283 / Count)),
+                                   Y + 40 + int(40 * std::sin(P * 6.283 / Count)));
+            Panel.AddPolyArea(Points, Count, {}, {}, {}, {}, {}, false);
+        }
+        }
+    }
+    Panel.ChangeAreaMode(asNone);
+    int Step = 0;
+    for (auto _ : State) {
+        ++Step;
+        Panel.ImageMouseMove((Step * 7) % 2000, (Step * 11) % 2000);
+    }
+    State.counters["areas"] = Panel.Map().AreaCount();
+}
+BENCHMARK(BM_HoverMove)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadGraphic(benchmark::State& State)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TColor.h"
+
 #include <QPoint>
 #include <QString>
 #include <QtGlobal>
@@ -19,9 +21,6 @@ enum TAreaStyle : quint8
     asPolygon = 2,
     asNone = 3
 };
-
-// A colour as 0x00BBGGRR: red in the low byte.
-using TColor = quint32;
 
 // Corners of a rectangle, or the bounding box of a circle (circles are never kept as
 // centre and radius). Boxes read from HTML keep the corner order the HTML gave them.

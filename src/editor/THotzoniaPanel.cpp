@@ -15,15 +15,11 @@
 THotzoniaPanel::THotzoniaPanel(QWidget* Parent) : QWidget(Parent)
 {
     // The document speaks for the editor: its events reach the host with us as sender.
-    FMap.OnNewHTML = [this](QObject*, const QString& Html) {
-        if (OnNewHTML)
-            OnNewHTML(this, Html);
-    };
-    FMap.OnAreaHint = [this](QObject*, const QString& Hint) {
-        if (OnAreaHint)
-            OnAreaHint(this, Hint);
-    };
+    FMap.SetEventSender(this);
     setMouseTracking(true);
+    FPressTimer.setSingleShot(true);
+    FPressTimer.setInterval(PressDelay);
+    connect(&FPressTimer, &QTimer::timeout, this, &THotzoniaPanel::PressTimerFired);
 }
 
 // The map document ------------------------------------------------------------------
@@ -68,7 +64,7 @@ void THotzoniaPanel::ClearMap()
     FMap.ClearMap();
     FSourceImage = QImage();
     FDisplayImage.SetSize(QSize());
-    FDrawing = false;
+    EndGestures();
     SetPanelCursor(crDefault);
     update();
 }
@@ -141,7 +137,7 @@ bool THotzoniaPanel::LoadGraphic(const QString& FileName, bool NewMap, QString& 
 
     FMap.SelectArea(-1);
     FMap.SetHotIndex(-1);
-    FDrawing = false;
+    EndGestures();
     update();
     return true;
 }
@@ -215,30 +211,6 @@ QPoint THotzoniaPanel::DisplayToPicture(QPoint DisplayPoint) const
 
 // Tools and status -----------------------------------------------------------------
 
-void THotzoniaPanel::ChangeAreaMode(TAreaStyle Mode)
-{
-    FAreaMode = Mode;
-    FDrawing = false;
-    switch (Mode) {
-    case asRectangle:
-        ShowStatus(QStringLiteral("Click upper left corner of new area ONCE to begin"));
-        SetPanelCursor(crAreaRect);
-        break;
-    case asCircle:
-        ShowStatus(QStringLiteral("Click center of circle"));
-        SetPanelCursor(crAreaCircle);
-        break;
-    case asPolygon:
-        ShowStatus(QStringLiteral("Click point #1."));
-        SetPanelCursor(crAreaPoly);
-        break;
-    case asNone:
-        ShowStatus(QString());
-        SetPanelCursor(crDefault);
-        break;
-    }
-}
-
 void THotzoniaPanel::ShowStatus(const QString& Text)
 {
     if (OnStatusMessage)
@@ -286,4 +258,5 @@ void THotzoniaPanel::paintEvent(QPaintEvent* Event)
     const QRect Exposed = Event->rect().translated(-ImageMargin, -ImageMargin);
     FDisplayImage.Paint(Painter, FSourceImage, Exposed);
     TAreaPainter::PaintAreas(Painter, FMap, DisplayScale(), Exposed);
+    FRubberBand.Paint(Painter);
 }

@@ -3,8 +3,11 @@
 #include "document/TMapDocument.h"
 #include "editor/TDisplayImage.h"
 #include "editor/TGraphicFileInfo.h"
+#include "editor/TRubberFigure.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -30,8 +33,19 @@ class THotzoniaPanel : public QWidget
 {
     Q_OBJECT
 
+    // First, so that the event references below can bind to it.
+    TMapDocument FMap;
+
 public:
     static constexpr int ImageMargin = 8;
+    // A press held this long (ms) starts a move or resize; a shorter one is a click.
+    static constexpr int PressDelay = 250;
+    // Handle zones reach this far (picture pixels) from a rectangle's or circle's corner.
+    static constexpr int HandleSize = 14;
+    // A polygon vertex is grabbed within this distance (picture pixels) in X and in Y.
+    static constexpr int VertexReach = 7;
+    // A pasted area lies this far right of and below the copied one.
+    static constexpr int PasteOffset = 8;
 
     explicit THotzoniaPanel(QWidget* Parent = nullptr);
 
@@ -126,34 +140,148 @@ public:
     // "Loading... n%" while a picture decodes; at the end the tool's prompt returns.
     void ImageProgress(TProgressStage Stage, int Percent);
 
+    // Abandons an unfinished figure of the current tool; the host calls it before
+    // every command.
+    void CancelDrawing();
+    bool Drawing() const { return FDrawing; }
+    bool Moving() const { return FMoving; }
+    bool Resizing() const { return FResizing; }
+    // What is shown over the areas right now (empty when nothing is).
+    const TRubberFigure& RubberBand() const { return FRubberBand; }
+
+    // Mouse input in display pixels, relative to the displayed picture's corner. The
+    // widget's own mouse events arrive here; clicks act on the release.
+    void ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void ImageMouseMove(int X, int Y);
+    void ImageMouseUp(Qt::MouseButton Button, int X, int Y);
+    void ImageDblClick();
+    void PressTimerFired();
+    // Tests shorten the press delay instead of waiting a quarter second each time.
+    void SetPressDelay(int Milliseconds) { FPressTimer.setInterval(Milliseconds); }
+
+    // Pointing -------------------------------------------------------------------------
+    // The cursor for a handle of area Index at the picture point (X, Y), or -1; Handle
+    // becomes the handle's or vertex's number, or 0.
+    int HandleAt(int Index, int X, int Y, int& Handle) const;
+    int RegionIndexAt(int X, int Y) const { return FMap.RegionIndexAt(QPoint(X, Y)); }
+    void UpdateHover();
+    void ClickSelect(Qt::MouseButton Button, int X, int Y);
+
+    // Area commands on the selected area; the area clipboard outlives maps and pictures.
+    void CopyArea();
+    void CutArea();
+    // Shift held in Modifiers pastes exactly over the copied area.
+    void PasteArea(Qt::KeyboardModifiers Modifiers = QGuiApplication::keyboardModifiers());
+    void DeleteArea();
+    bool CanPasteArea() const { return FClipArea.Style != asNone; }
+
     // Events, skipped when unassigned -------------------------------------------------
     TNotifyEvent OnAreaCreated;
     TNotifyEvent OnAreaSelected;
-    TStatusMessageEvent OnAreaHint;
+    // The document's own events, raised with the editor as sender. Without a handler
+    // the document does not even build the HTML.
+    TStatusMessageEvent& OnAreaHint = FMap.OnAreaHint;
     TNotifyEvent OnBeforeSelectionChange;
     TNotifyEvent OnContextMenu;
     TImageProgressEvent OnImageProgress;
     TStatusMessageEvent OnMousePosHint;
-    TStatusMessageEvent OnNewHTML;
+    TStatusMessageEvent& OnNewHTML = FMap.OnNewHTML;
     TStatusMessageEvent OnStatusMessage;
     TNotifyEvent OnUpdateAreas;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
 
 private:
+    struct TPendingPress
+    {
+        int X = 0;
+        int Y = 0;
+        Qt::MouseButton Button = Qt::NoButton;
+        Qt::KeyboardModifiers Shift;
+    };
+
     void SetDisplaySizeForZoom();
     void RepaintArea(int Index);
     void LetMessageLoopRun();
+    bool HasPicture() const;
+    QPoint ToPicture(int X, int Y) const { return DisplayToPicture(QPoint(X, Y)); }
+    // Moves and resizes use the vertical ratio for both axes.
+    int ToPictureDistance(int DisplayDistance) const;
+    QPoint ToDisplayPoint(QPoint Picture) const;
+    QRect ToDisplayBox(const TAreaBox& Box) const;
+    void SetRubberBand(const TRubberFigure& Figure);
 
-    TMapDocument FMap;
+    // Drawing tools
+    TRubberFigure ToolFigure() const;
+    void ShowToolFigure();
+    void CancelTool();
+    void FinishTool(int NewIndex, const QString& Prompt);
+    void BeginRect(int X, int Y);
+    void TrackRect(int X, int Y);
+    void FinishRect();
+    void CancelRect();
+    void BeginCircle(int X, int Y);
+    void TrackCircle(int X, int Y);
+    void FinishCircle();
+    void CancelCircle();
+    void BeginPoly(int X, int Y);
+    void TrackPoly(int X, int Y);
+    void AddPolyPoint(int X, int Y);
+    void FinishPoly();
+    void CancelPoly();
+    void RefusePoly();
+
+    // Gestures of the selection arrow
+    int AreaAt(QPoint Picture, int& Handle) const;
+    TRubberFigure OutlineFigure(const TAreaRec& Shape) const;
+    TRubberFigure ResizeFigure() const;
+    int ReAddArea(const TAreaRec& Shape);
+    void BeginMove(int Index, int X, int Y);
+    void TrackMove(int X, int Y);
+    void EndMove();
+    void BeginResize(int Index, int Handle, QPoint Picture);
+    void TrackResize(int X, int Y);
+    void EndResize();
+    void EndGestures();
+    void RemoveSelectedArea();
+
     QImage FSourceImage;
     TDisplayImage FDisplayImage;
     TGraphicFileInfo FGraphicInfo;
     QString FHTMLFilename;
 
     TAreaStyle FAreaMode = asNone;
-    bool FDrawing = false;
     int FPanelCursor = 0;
     bool FBusyCursorShown = false;
+
+    // Drawing: display pixels throughout.
+    bool FDrawing = false;
+    QPoint FAnchor;
+    QPoint FCurrent;
+    TPolyPoints FPolyPoints{};
+    int FPolyCount = 0;
+    bool FPointerOutside = true;
+    TRubberFigure FRubberBand;
+
+    // Pointing, moving and resizing.
+    QTimer FPressTimer;
+    bool FPressPending = false;
+    TPendingPress FPendingPress;
+    bool FPressOnPicture = false;
+    QPoint FLastMouse;
+    bool FMoving = false;
+    int FMoveIndex = -1;
+    TAreaRec FMoveOutline; // the area's geometry at the tracked position
+    bool FResizing = false;
+    int FResizeIndex = -1;
+    int FResizeHandle = 0;
+    TAreaRec FResizeOutline; // the area's geometry at the tracked size
+    QPoint FResizeAnchor;    // picture pixels
+
+    TAreaRec FClipArea;
 };
