@@ -1,9 +1,410 @@
 #include "app/TfrmHotzoniaMain.h"
 
+#include "editor/THotzoniaPanel.h"
+#include "support/FileHelpers.h"
 #include "support/ProductInfo.h"
+#include "support/THotzoniaSettings.h"
+#include "support/TMRUList.h"
+#include "support/widgets/FormLayout.h"
+#include "support/widgets/TPrompter.h"
 
-TfrmHotzoniaMain::TfrmHotzoniaMain(QWidget* Parent) : QMainWindow(Parent)
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString NoAreasText = QStringLiteral("No Areas have been created yet.");
+
+// The Design and Preview pages keep more than 200 pixels, the rest of the window
+// beside the property panels more than 400.
+constexpr int MinimumPagesHeight = 201;
+constexpr int MinimumEditHostWidth = 401;
+
+} // namespace
+
+TfrmHotzoniaMain::TfrmHotzoniaMain(const QStringList& Arguments, QWidget* Parent)
+    : QMainWindow(Parent), FArguments(Arguments)
 {
+    FormCreate();
+}
+
+TfrmHotzoniaMain::~TfrmHotzoniaMain()
+{
+    // The window's place for the next run; then the preview pages go.
+    SaveFormLayout(this);
+    for (const QString& Page : std::as_const(FTempFiles))
+        DeleteFileQuiet(Page);
+}
+
+// Start-up ---------------------------------------------------------------------------
+
+void TfrmHotzoniaMain::FormCreate()
+{
+    setObjectName(QStringLiteral("frmHotzoniaMain"));
+    QString Error;
+    if (!LoadSettings(&Error))
+        ShowInformation(Error, this);
+
     setWindowTitle(ProductInfo::Name() + u' ' + ProductInfo::Version());
-    resize(1024, 720);
+    resize(750, 523);
+    setMinimumSize(600, 400);
+    setDockNestingEnabled(true);
+
+    CreateCommands();
+    CreatePages();
+    CreateEditor();
+    CreateMenus();
+    CreateToolBars();
+    CreateDocks();
+    CreateStatusBar();
+
+    UpdateCommandStates();
+    SetIniFileName(QStringLiteral("mapforms.ini"));
+    FRecentFiles = std::make_unique<TMRUList>();
+    FRecentFiles->SetFileName(TMRUList::DefaultFileName());
+
+    FEditor->SetMouseOverGridColor(Settings().ColorMouseOver());
+    FEditor->SetSelectedGridColor(Settings().ColorSelected());
+    FEditor->SetRegularGridColor(Settings().ColorRegular());
+
+    if (!QFileInfo::exists(LayoutFileName())) {
+        CenterForm(this);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+
+    timerRuler.setInterval(100);
+    connect(&timerRuler, &QTimer::timeout, this, &TfrmHotzoniaMain::SyncRulers);
+    timerRuler.start();
+    timerFirstActivateWizard.setInterval(100);
+    timerFirstActivateWizard.setSingleShot(true);
+    connect(&timerFirstActivateWizard, &QTimer::timeout, this, [this] {
+        if (Settings().ShowWizardOnStart() && ShowWizard)
+            ShowWizard();
+    });
+    qApp->installEventFilter(this);
+}
+
+void TfrmHotzoniaMain::CreatePages()
+{
+    pcMain = new QTabWidget(this);
+    pcMain->setObjectName(QStringLiteral("pcMain"));
+    pcMain->setMinimumHeight(MinimumPagesHeight);
+    pcMain->setMinimumWidth(MinimumEditHostWidth);
+
+    tsDesign = new QWidget;
+    tsDesign->setObjectName(QStringLiteral("tsDesign"));
+    auto* DesignLayout = new QVBoxLayout(tsDesign);
+    DesignLayout->setContentsMargins(0, 0, 0, 0);
+    DesignLayout->setSpacing(0);
+    dbcDesign = new QToolBar(QStringLiteral("Design"), tsDesign);
+    DesignLayout->addWidget(dbcDesign);
+
+    pnlRulerHostHorz = new QWidget(tsDesign);
+    pnlRulerHostHorz->setFixedHeight(22);
+    auto* RulerHostLayout = new QHBoxLayout(pnlRulerHostHorz);
+    RulerHostLayout->setContentsMargins(20, 1, 0, 1);
+    rulerHorz = new QWidget(pnlRulerHostHorz);
+    RulerHostLayout->addWidget(rulerHorz);
+    DesignLayout->addWidget(pnlRulerHostHorz);
+
+    auto* PictureRow = new QHBoxLayout;
+    PictureRow->setSpacing(0);
+    rulerVert = new QWidget(tsDesign);
+    rulerVert->setFixedWidth(20);
+    PictureRow->addWidget(rulerVert);
+    scrImage = new QScrollArea(tsDesign);
+    scrImage->setObjectName(QStringLiteral("scrImage"));
+    scrImage->setFrameShape(QFrame::NoFrame);
+    scrImage->setBackgroundRole(QPalette::Dark);
+    QPalette Silver = scrImage->palette();
+    Silver.setColor(QPalette::Dark, QColor(0xC0, 0xC0, 0xC0));
+    scrImage->setPalette(Silver);
+    scrImage->viewport()->installEventFilter(this);
+    PictureRow->addWidget(scrImage);
+    DesignLayout->addLayout(PictureRow);
+
+    tsPreview = new QWidget;
+    tsPreview->setObjectName(QStringLiteral("tsPreview"));
+    auto* PreviewLayout = new QVBoxLayout(tsPreview);
+    PreviewLayout->setContentsMargins(0, 0, 0, 0);
+    dbcPreview = new QToolBar(QStringLiteral("Preview"), tsPreview);
+    PreviewLayout->addWidget(dbcPreview);
+    PreviewLayout->addStretch();
+
+    pcMain->addTab(tsDesign, QStringLiteral("Design"));
+    pcMain->addTab(tsPreview, QStringLiteral("Preview"));
+    connect(pcMain, &QTabWidget::currentChanged, this, &TfrmHotzoniaMain::PageChanged);
+    setCentralWidget(pcMain);
+}
+
+void TfrmHotzoniaMain::CreateEditor()
+{
+    FEditor = new THotzoniaPanel;
+    FEditor->hide();
+    scrImage->setWidget(FEditor);
+    BindEditorEvents();
+}
+
+void TfrmHotzoniaMain::BindEditorEvents()
+{
+    FEditor->OnStatusMessage = [this](QObject*, const QString& Text) { spMain->setText(Text); };
+    FEditor->OnMousePosHint = [this](QObject*, const QString& Text) {
+        spCoordinates->setText(Text);
+    };
+    FEditor->OnAreaHint = [this](QObject*, const QString& Text) { spAreaHint->setText(Text); };
+    FEditor->OnNewHTML = [this](QObject*, const QString& Html) { memoHtml->setPlainText(Html); };
+    FEditor->OnAreaSelected = [this](QObject*) { UpdateCommandStates(); };
+    FEditor->OnContextMenu = [this](QObject*) {
+        UpdateCommandStates();
+        pumContext->popup(QCursor::pos());
+    };
+    FEditor->OnAreaCreated = [this](QObject*) { AreaCreated(); };
+}
+
+void TfrmHotzoniaMain::CreateDocks()
+{
+    const auto AddDock = [this](const QString& Name, const QString& Title, QWidget* Content,
+                                Qt::DockWidgetArea Area) {
+        auto* Dock = new QDockWidget(Title, this);
+        Dock->setObjectName(Name);
+        Dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+        Dock->setWidget(Content);
+        addDockWidget(Area, Dock);
+        FDocks << Dock;
+        return Dock;
+    };
+    for (const auto& [Name, Title] :
+         {std::pair{"dkPanelArea", "Area Properties"}, std::pair{"dkPanelMap", "Map Properties"},
+          std::pair{"dkPanelImage", "Image Properties"}, std::pair{"dkPanelHint", "Property Hint"}})
+        AddDock(QString::fromLatin1(Name), QString::fromLatin1(Title), new QWidget,
+                Qt::RightDockWidgetArea);
+
+    memoHtml = new QPlainTextEdit;
+    memoHtml->setObjectName(QStringLiteral("memoHtml"));
+    memoHtml->setReadOnly(true);
+    memoHtml->setPlainText(NoAreasText);
+    memoHtml->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(memoHtml, &QWidget::customContextMenuRequested, this, [this](const QPoint& At) {
+        UpdateCommandStates();
+        pumHTML->popup(memoHtml->mapToGlobal(At));
+    });
+    connect(memoHtml, &QPlainTextEdit::selectionChanged, this,
+            &TfrmHotzoniaMain::UpdateCommandStates);
+    dkPanelHTML = AddDock(QStringLiteral("dkPanelHTML"), QStringLiteral("HTML"), memoHtml,
+                          Qt::BottomDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    SetDockSizes(200, 225);
+}
+
+void TfrmHotzoniaMain::SetDockSizes(int HtmlHeight, int PropertiesWidth)
+{
+    resizeDocks({dkPanelHTML}, {HtmlHeight}, Qt::Vertical);
+    resizeDocks({FDocks.first()}, {PropertiesWidth}, Qt::Horizontal);
+}
+
+void TfrmHotzoniaMain::CreateStatusBar()
+{
+    const auto Pane = [this](const QString& Name, int Width) {
+        auto* Label = new QLabel(this);
+        Label->setObjectName(Name);
+        if (Width > 0)
+            Label->setFixedWidth(Width);
+        return Label;
+    };
+    spCoordinates = Pane(QStringLiteral("spCoordinates"), 110);
+    spMain = Pane(QStringLiteral("spMain"), 0);
+    spAreaHint = Pane(QStringLiteral("spAreaHint"), 200);
+    spZoom = Pane(QStringLiteral("spZoom"), 60);
+    spZoom->setText(QStringLiteral("100%"));
+    statusBar()->addWidget(spCoordinates);
+    statusBar()->addWidget(spMain, 1);
+    statusBar()->addPermanentWidget(spAreaHint);
+    statusBar()->addPermanentWidget(spZoom);
+}
+
+void TfrmHotzoniaMain::showEvent(QShowEvent* Event)
+{
+    QMainWindow::showEvent(Event);
+    if (!FFirstActivation)
+        return;
+    QGuiApplication::setApplicationDisplayName(windowTitle());
+    if (!isMaximized() && !RestoreFormLayout(this))
+        CenterForm(this);
+    ApplyPanelSizes();
+}
+
+void TfrmHotzoniaMain::ApplyPanelSizes()
+{
+    // 5 or less (the default is -1) keeps the window's own sizes.
+    if (Settings().HTMLViewSize() > 5)
+        resizeDocks({dkPanelHTML}, {Settings().HTMLViewSize()}, Qt::Vertical);
+    if (Settings().PropViewSize() > 5)
+        resizeDocks({FDocks.first()}, {Settings().PropViewSize()}, Qt::Horizontal);
+}
+
+void TfrmHotzoniaMain::changeEvent(QEvent* Event)
+{
+    QMainWindow::changeEvent(Event);
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow() && FFirstActivation)
+        FormActivate();
+}
+
+void TfrmHotzoniaMain::FormActivate()
+{
+    ApplyPanelSizes();
+    FFirstActivation = false;
+    if (!FArguments.isEmpty() && OpenAnyFile)
+        OpenAnyFile(FArguments.first());
+    if (FEditor->GraphicFilename().isEmpty())
+        timerFirstActivateWizard.start();
+}
+
+// Closing ----------------------------------------------------------------------------
+
+void TfrmHotzoniaMain::closeEvent(QCloseEvent* Event)
+{
+    if (!FEditor->GraphicFilename().isEmpty() && CloseMap && !CloseMap()) {
+        Event->ignore();
+        return;
+    }
+    timerRuler.stop();
+    Settings().SetHTMLViewSize(dkPanelHTML->height());
+    Settings().SetPropViewSize(FDocks.first()->width());
+    QString Error;
+    if (!SaveSettings(&Error))
+        ShowInformation(Error, this);
+    Event->accept();
+}
+
+// Keys, pages and the pointer ---------------------------------------------------------
+
+bool TfrmHotzoniaMain::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // The window sees every key release before the focused control does; an event
+    // passed on to the parents of its receiver is seen only the first time.
+    if (Event->type() == QEvent::KeyRelease) {
+        QWidget* Receiver = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        if (Watched == Receiver && Receiver->window() == this)
+            FormKeyUp(static_cast<QKeyEvent*>(Event));
+    } else if (Event->type() == QEvent::Wheel && Watched == scrImage->viewport()) {
+        auto* Wheel = static_cast<QWheelEvent*>(Event);
+        FormMouseWheel(Wheel->modifiers(), Wheel->angleDelta().y());
+        return true;
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TfrmHotzoniaMain::FormKeyUp(QKeyEvent* Event)
+{
+    if (Event->isAutoRepeat())
+        return;
+    const Qt::KeyboardModifiers Modifiers = Event->modifiers();
+    const auto Run = [this](int Tag) {
+        if (Command(Tag)->isEnabled())
+            MenuClick(Command(Tag));
+    };
+    if (Event->key() == Qt::Key_F11 && Modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        ToggleDockable();
+    if (Modifiers == Qt::ControlModifier && DesignSurfaceFocused()) {
+        if (Event->key() == Qt::Key_C)
+            Run(cmCopy);
+        else if (Event->key() == Qt::Key_V)
+            Run(cmPaste);
+        else if (Event->key() == Qt::Key_X)
+            Run(cmCut);
+    }
+    if (Event->key() == Qt::Key_Delete && DesignSurfaceFocused())
+        Run(cmDelete);
+    if (Event->key() == Qt::Key_F1)
+        MenuClick(Command(cmHelpContents));
+}
+
+void TfrmHotzoniaMain::ToggleDockable()
+{
+    for (QDockWidget* Dock : std::as_const(FDocks)) {
+        const bool Dockable = Dock->features() & QDockWidget::DockWidgetFloatable;
+        Dock->setFeatures(Dockable
+                              ? QDockWidget::NoDockWidgetFeatures
+                              : QDockWidget::DockWidgetFloatable | QDockWidget::DockWidgetMovable);
+    }
+}
+
+bool TfrmHotzoniaMain::DesignSurfaceFocused() const
+{
+    const QWidget* Focused = QApplication::focusWidget();
+    if (!Focused)
+        return false;
+    if (Focused == pcMain)
+        return pcMain->currentWidget() == tsDesign;
+    return Focused == scrImage || scrImage->isAncestorOf(Focused);
+}
+
+void TfrmHotzoniaMain::PageChanged()
+{
+    const bool Design = pcMain->currentWidget() == tsDesign;
+    Command(cmViewDesign)->setChecked(Design);
+    Command(cmViewPreview)->setChecked(!Design);
+    UpdateCommandStates();
+    if (Design) {
+        if (scrImage->isVisible())
+            scrImage->setFocus();
+    } else {
+        for (int Tag : {cmPreviewBack, cmPreviewForward, cmPreviewStop, cmPreviewRefresh})
+            Command(Tag)->setEnabled(false);
+    }
+}
+
+// Areas ------------------------------------------------------------------------------
+
+void TfrmHotzoniaMain::AreaCreated()
+{
+    FEditor->RegenerateHTML();
+    // Shift keeps the drawing tool, so several areas can be drawn in a row.
+    if (QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)) {
+        UpdateCommandStates();
+        FEditor->SelectArea(-1);
+    } else {
+        MenuClick(Command(cmSelectArrow));
+        if (FEditor->Map().HotIndex() != -1)
+            FEditor->SelectArea(FEditor->Map().HotIndex());
+    }
+}
+
+void TfrmHotzoniaMain::DeleteSelectedArea()
+{
+    if (!AskYesNo(QStringLiteral("Confirm Deletion"),
+                  QStringLiteral("Do you wish to delete the selected area?"), this))
+        return;
+    FEditor->DeleteArea();
+    spMain->clear();
+}
+
+void TfrmHotzoniaMain::ResetView()
+{
+    MenuClick(Command(cmZoomNormal));
+    pcMain->setCurrentWidget(tsDesign);
+    memoHtml->setPlainText(NoAreasText);
+}
+
+void TfrmHotzoniaMain::ShowAbout()
+{
+    TMessagePrompt About;
+    About.Caption = QStringLiteral("About ") + ProductInfo::Name();
+    About.Text = ProductInfo::Name() + QStringLiteral("\n Version ") + ProductInfo::Version() +
+                 QStringLiteral("\n\n") + ProductInfo::WebAddress();
+    About.Icon = TMessageIcon::Information;
+    About.OkText = QStringLiteral("Cool!");
+    Prompter().Message(this, About);
 }

@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(ProductInfo::Name());
     QApplication::setApplicationVersion(ProductInfo::Version());
 
-    TfrmHotzoniaMain MainWindow;
+    TfrmHotzoniaMain MainWindow(QApplication::arguments().mid(1));
     MainWindow.show();
     return QApplication::exec();
 }

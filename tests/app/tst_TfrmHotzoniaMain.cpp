@@ -1,21 +1,337 @@
+#include "../editor/PictureFiles.h"
 #include "app/TfrmHotzoniaMain.h"
+#include "editor/THotzoniaPanel.h"
+#include "support/FileHelpers.h"
+#include "support/THotzoniaSettings.h"
+#include "support/TScriptedPrompter.h"
 
+#include <QClipboard>
+#include <QDockWidget>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+const QPoint Margin(THotzoniaPanel::ImageMargin, THotzoniaPanel::ImageMargin);
+
+// Every run starts without options, layout or recent files of an earlier one.
+void ForgetStoredState()
+{
+    for (const char* Name : {"hotzonia.dat", "mapforms.ini", "mapper.mru"})
+        QFile::remove(ConfigFolder() + QString::fromLatin1(Name));
+    Settings() = THotzoniaSettings();
+    Settings().SetShowWizardOnStart(false);
+}
+
+QSet<int> EnabledTags(TfrmHotzoniaMain& Window)
+{
+    QSet<int> Enabled;
+    for (int Tag :
+         {cmSave,    cmSaveAs,      cmClose,          cmViewPreview, cmImageInfo,  cmMapProperties,
+          cmCopyMap, cmTestDefault, cmTestFavorite,   cmChangeImage, cmZoomNormal, cmRectangle,
+          cmCircle,  cmPolygon,     cmSelectArrow,    cmZoomIn,      cmZoomOut,    cmCut,
+          cmCopy,    cmDelete,      cmAreaProperties, cmPaste})
+        if (Window.Command(Tag)->isEnabled())
+            Enabled << Tag;
+    return Enabled;
+}
+
+} // namespace
 
 class tst_TfrmHotzoniaMain : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void startsWithTheProgramTitle();
+    void init();
+    void commandTable_data();
+    void commandTable();
+    void enablingFollowsTheEditorState();
+    void createdAreaSelectsUnlessShiftIsHeld();
+    void copyKeyFollowsTheFocus();
+    void zoomStepsKeepTheView();
+    void wheelScrollsOrZooms();
+    void htmlViewSizeBelowSixIsIgnored();
+    void aboutBoxSaysCool();
+
+private:
+    // A shown main window with a picture of the given size loaded.
+    std::unique_ptr<TfrmHotzoniaMain> WindowWithPicture(QSize Size = QSize(300, 200));
+
+    QTemporaryDir FFolder;
 };
 
-void tst_TfrmHotzoniaMain::startsWithTheProgramTitle()
+void tst_TfrmHotzoniaMain::init()
+{
+    ForgetStoredState();
+}
+
+std::unique_ptr<TfrmHotzoniaMain> tst_TfrmHotzoniaMain::WindowWithPicture(QSize Size)
+{
+    auto Window = std::make_unique<TfrmHotzoniaMain>();
+    Window->show();
+    if (!QTest::qWaitForWindowActive(Window.get()))
+        return nullptr;
+    const QString Path = PictureFiles::WriteImage(
+        FFolder.path(), QStringLiteral("p%1x%2.png").arg(Size.width()).arg(Size.height()),
+        PictureFiles::Filled(Size.width(), Size.height(), Qt::white), "png");
+    QString Error;
+    if (!Window->Editor().LoadGraphic(Path, true, Error))
+        return nullptr;
+    Window->Editor().RegenerateHTML();
+    Window->MenuClick(Window->Command(cmSelectArrow));
+    return Window;
+}
+
+void tst_TfrmHotzoniaMain::commandTable_data()
+{
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+
+    const auto Row = [](int Tag, const char* Item, const char* Caption, const char* Shortcut) {
+        QTest::newRow(Item) << Tag << QString::fromLatin1(Item) << QString::fromLatin1(Caption)
+                            << QString::fromLatin1(Shortcut);
+    };
+    Row(10100, "miNew", "Open Image for &New Map...", "Ctrl+N");
+    Row(10101, "miWizard", "&Map Wizard...", "Ctrl+Shift+N");
+    Row(10103, "miOpenFromHTML", "Open Map From &HTML File...", "Ctrl+O");
+    Row(10104, "miSave", "&Save Map", "Ctrl+S");
+    Row(10105, "miSaveAs", "Save Map &As...", "Ctrl+Shift+S");
+    Row(10106, "miChangeImage", "C&hange Map Image...", "");
+    Row(10108, "miClose", "&Close...", "");
+    Row(10199, "miExit", "E&xit", "");
+    Row(10200, "miZoomIn", "Zoom &In", "Ctrl+=");
+    Row(10201, "miZoomOut", "Zoom &Out", "Ctrl+-");
+    Row(10202, "miZoomNormal", "&Normal View", "Ctrl+K");
+    Row(10203, "miRuler", "&Rulers", "Ctrl+L");
+    Row(10204, "miViewDesign", "Design Tab", "");
+    Row(10205, "miViewPreview", "Preview Tab", "");
+    Row(10206, "miPreviewBack", "Back", "Alt+Left");
+    Row(10207, "miPreviewForward", "Forward", "Alt+Right");
+    Row(10208, "miPreviewStop", "Stop", "");
+    Row(10209, "miPreviewRefresh", "Refresh", "F5");
+    Row(10300, "miRectangle", "&Rectangle", "Ctrl+R");
+    Row(10301, "miCircle", "&Circle", "Ctrl+I");
+    Row(10302, "miPolygon", "&Polygon", "Ctrl+P");
+    Row(10303, "miSelectArrow", "Selection &Arrow", "Ctrl+A");
+    Row(10400, "miCut", "Cu&t Area", "Ctrl+X");
+    Row(10401, "miCopy", "&Copy Area", "Ctrl+C");
+    Row(10402, "miPaste", "&Paste Area", "Ctrl+V");
+    Row(10403, "miDelete", "&Delete Area", "Del");
+    Row(10404, "miAreaProperties", "&Area Properties", "");
+    Row(10500, "miImageInfo", "Image &Information", "");
+    Row(10501, "miMapProperties", "&Map Properties", "");
+    Row(10502, "miCopyMap", "&Copy Map to Clipboard...", "");
+    Row(10503, "miTestDefault", "Test in &Default Browser...", "Ctrl+F9");
+    Row(10504, "miTestFavorite", "Test In &Favorite Browser...", "Ctrl+F5");
+    Row(10699, "miOptions", "&Options...", "");
+    Row(10701, "miHelpContents", "&Help Contents...", "F1");
+    Row(10702, "miHelpOnline", "&Online Help...", "");
+    Row(10799, "miAbout", "&About...", "");
+    Row(10801, "miCopyHtml", "&Copy", "");
+    Row(10802, "miHTMLSelectAll", "Select &All", "");
+}
+
+void tst_TfrmHotzoniaMain::commandTable()
+{
+    QFETCH(int, tag);
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+
+    TfrmHotzoniaMain Window;
+    const QAction* Action = Window.findChild<QAction*>(item);
+    QVERIFY(Action);
+    QCOMPARE(Action->data().toInt(), tag);
+    QCOMPARE(Action->text(), caption);
+    QCOMPARE(Action->shortcut().toString(QKeySequence::PortableText), shortcut);
+    QVERIFY(
+        Action->toolTip().startsWith(QString(caption).remove(u'&').remove(QStringLiteral("..."))));
+}
+
+void tst_TfrmHotzoniaMain::enablingFollowsTheEditorState()
+{
+    const QSet<int> Always{cmSave,         cmSaveAs,        cmClose,   cmViewPreview,
+                           cmImageInfo,    cmMapProperties, cmCopyMap, cmTestDefault,
+                           cmTestFavorite, cmChangeImage};
+    const QSet<int> Design{cmZoomNormal,  cmRectangle, cmCircle, cmPolygon,
+                           cmSelectArrow, cmZoomIn,    cmZoomOut};
+    const QSet<int> Selection{cmCut, cmCopy, cmDelete, cmAreaProperties};
+
+    TfrmHotzoniaMain Empty;
+    QCOMPARE(EnabledTags(Empty), QSet<int>());
+
+    auto Window = WindowWithPicture();
+    QVERIFY(Window);
+    THotzoniaPanel& Editor = Window->Editor();
+    QCOMPARE(EnabledTags(*Window), Always + Design);
+
+    Editor.AddRectArea(10, 10, 50, 50, {}, {}, {}, {}, {});
+    Editor.SelectArea(0);
+    QCOMPARE(EnabledTags(*Window), Always + Design + Selection);
+
+    Window->MenuClick(Window->Command(cmCopy));
+    QCOMPARE(EnabledTags(*Window), Always + Design + Selection + QSet<int>{cmPaste});
+
+    for (int I = 0; I < 3; ++I)
+        Window->MenuClick(Window->Command(cmZoomIn));
+    QVERIFY(!Window->Command(cmZoomIn)->isEnabled());
+    Window->MenuClick(Window->Command(cmZoomNormal));
+    Window->MenuClick(Window->Command(cmZoomOut));
+    QVERIFY(Window->Command(cmZoomOut)->isEnabled());
+    Window->MenuClick(Window->Command(cmZoomOut));
+    QVERIFY(!Window->Command(cmZoomOut)->isEnabled());
+
+    Window->MenuClick(Window->Command(cmViewPreview));
+    QCOMPARE(EnabledTags(*Window), Always);
+    QVERIFY(Window->Command(cmViewPreview)->isChecked());
+}
+
+void tst_TfrmHotzoniaMain::createdAreaSelectsUnlessShiftIsHeld()
+{
+    auto Window = WindowWithPicture();
+    QVERIFY(Window);
+    THotzoniaPanel& Editor = Window->Editor();
+    const auto Draw = [&](QPoint From, QPoint To, Qt::KeyboardModifiers Modifiers) {
+        QTest::mouseClick(&Editor, Qt::LeftButton, Modifiers, From + Margin);
+        QTest::mouseMove(&Editor, To + Margin);
+        QTest::mouseClick(&Editor, Qt::LeftButton, Modifiers, To + Margin);
+    };
+
+    Window->MenuClick(Window->Command(cmRectangle));
+    Draw({10, 10}, {60, 50}, Qt::ShiftModifier);
+    QCOMPARE(Editor.Map().AreaCount(), 1);
+    QCOMPARE(Editor.AreaMode(), asRectangle);
+    QVERIFY(Window->Command(cmRectangle)->isChecked());
+    QCOMPARE(Editor.Map().SelectedIndex(), -1);
+
+    Draw({100, 100}, {150, 150}, Qt::NoModifier);
+    QCOMPARE(Editor.Map().AreaCount(), 2);
+    QCOMPARE(Editor.AreaMode(), asNone);
+    QVERIFY(Window->Command(cmSelectArrow)->isChecked());
+    QCOMPARE(Editor.Map().SelectedIndex(), 1);
+    QVERIFY(Window->findChild<QPlainTextEdit*>(QStringLiteral("memoHtml"))
+                ->toPlainText()
+                .contains(QStringLiteral("coords=\"100,100,150,150\"")));
+}
+
+void tst_TfrmHotzoniaMain::copyKeyFollowsTheFocus()
+{
+    auto Window = WindowWithPicture();
+    QVERIFY(Window);
+    THotzoniaPanel& Editor = Window->Editor();
+    Editor.AddRectArea(10, 10, 50, 50, {}, {}, {}, {}, {});
+    Editor.SelectArea(0);
+    Window->UpdateCommandStates();
+
+    auto* Html = Window->findChild<QPlainTextEdit*>(QStringLiteral("memoHtml"));
+    Html->setFocus();
+    Html->selectAll();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(Html, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), Html->toPlainText());
+    QVERIFY(!Editor.CanPasteArea());
+
+    auto* Picture = Window->findChild<QScrollArea*>(QStringLiteral("scrImage"));
+    Picture->setFocus();
+    QTest::keyClick(Picture, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(Editor.CanPasteArea());
+
+    // Delete on the design surface asks first; No keeps the area.
+    TScriptedPrompter Prompter;
+    Prompter.Answer(TPromptAnswer::No).Answer(TPromptAnswer::Yes);
+    QTest::keyClick(Picture, Qt::Key_Delete);
+    QCOMPARE(Editor.Map().AreaCount(), 1);
+    QTest::keyClick(Picture, Qt::Key_Delete);
+    QCOMPARE(Editor.Map().AreaCount(), 0);
+    QCOMPARE(Prompter.Asked().first().Message.Caption, QStringLiteral("Confirm Deletion"));
+    QCOMPARE(Prompter.Asked().first().Message.DefaultAnswer, TPromptAnswer::No);
+}
+
+void tst_TfrmHotzoniaMain::zoomStepsKeepTheView()
+{
+    auto Window = WindowWithPicture(QSize(1200, 1000));
+    QVERIFY(Window);
+    auto* Zoom = Window->findChild<QLabel*>(QStringLiteral("spZoom"));
+    auto* Picture = Window->findChild<QScrollArea*>(QStringLiteral("scrImage"));
+
+    Picture->verticalScrollBar()->setValue(100);
+    Window->ZoomStep(TfrmHotzoniaMain::TZoomKind::In);
+    QCOMPARE(Zoom->text(), QStringLiteral("200%"));
+    QCOMPARE(Picture->verticalScrollBar()->value(), 200);
+    QCOMPARE(Window->Editor().size(), QSize(2416, 2016));
+
+    Window->ZoomStep(TfrmHotzoniaMain::TZoomKind::Normal);
+    QCOMPARE(Zoom->text(), QStringLiteral("100%"));
+    Window->ZoomStep(TfrmHotzoniaMain::TZoomKind::Out);
+    QCOMPARE(Zoom->text(), QStringLiteral("50%"));
+    Window->ZoomStep(TfrmHotzoniaMain::TZoomKind::Out);
+    QCOMPARE(Zoom->text(), QStringLiteral("25%"));
+    Window->ZoomStep(TfrmHotzoniaMain::TZoomKind::Out); // at the limit: nothing
+    QCOMPARE(Window->Editor().GraphicInfo().Zoom, 0.25);
+}
+
+void tst_TfrmHotzoniaMain::wheelScrollsOrZooms()
+{
+    auto Window = WindowWithPicture(QSize(1200, 1000));
+    QVERIFY(Window);
+    auto* Picture = Window->findChild<QScrollArea*>(QStringLiteral("scrImage"));
+    QScrollBar* Vertical = Picture->verticalScrollBar();
+    QScrollBar* Horizontal = Picture->horizontalScrollBar();
+    Vertical->setValue(50);
+    Horizontal->setValue(50);
+
+    Window->FormMouseWheel(Qt::NoModifier, -120);
+    QCOMPARE(Vertical->value(), 60);
+    Window->FormMouseWheel(Qt::ControlModifier, 120);
+    QCOMPARE(Horizontal->value(), 40);
+    Window->FormMouseWheel(Qt::ShiftModifier, 120);
+    QCOMPARE(Window->Editor().GraphicInfo().Zoom, 2.0);
+    for (int I = 0; I < 3; ++I)
+        Window->FormMouseWheel(Qt::ShiftModifier, 120);
+    QCOMPARE(Window->Editor().GraphicInfo().Zoom, 8.0);
+
+    // A picture without a vertical scroll bar scrolls sideways.
+    auto Wide = WindowWithPicture(QSize(3000, 20));
+    QVERIFY(Wide);
+    auto* WidePicture = Wide->findChild<QScrollArea*>(QStringLiteral("scrImage"));
+    QCOMPARE(WidePicture->verticalScrollBar()->maximum(), 0);
+    Wide->FormMouseWheel(Qt::NoModifier, -120);
+    QCOMPARE(WidePicture->horizontalScrollBar()->value(), 10);
+}
+
+void tst_TfrmHotzoniaMain::htmlViewSizeBelowSixIsIgnored()
+{
+    const auto PaneHeight = [](int Stored) {
+        ForgetStoredState();
+        Settings().SetHTMLViewSize(Stored);
+        TfrmHotzoniaMain Window;
+        Window.showNormal();
+        if (!QTest::qWaitForWindowActive(&Window))
+            return -1;
+        return Window.findChild<QDockWidget*>(QStringLiteral("dkPanelHTML"))->height();
+    };
+    const int Default = PaneHeight(-1);
+    QCOMPARE(PaneHeight(5), Default);
+    QVERIFY(PaneHeight(6) < Default);
+    QCOMPARE(PaneHeight(230), 230);
+}
+
+void tst_TfrmHotzoniaMain::aboutBoxSaysCool()
 {
     TfrmHotzoniaMain Window;
-    Window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&Window));
-    QCOMPARE(Window.windowTitle(), QStringLiteral("Quillfern Hotzonia 4.0"));
+    TScriptedPrompter Prompter;
+    Prompter.Answer(TPromptAnswer::Ok);
+    Window.MenuClick(Window.Command(cmAbout));
+    QVERIFY(Prompter.Asked().first().Message.Text.contains(QStringLiteral(" Version 4.0")));
+    QCOMPARE(Prompter.Asked().first().Message.OkText, QStringLiteral("Cool!"));
 }
 
 QTEST_MAIN(tst_TfrmHotzoniaMain)

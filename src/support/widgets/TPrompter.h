@@ -46,6 +46,7 @@ struct TMessagePrompt
     TMessageIcon Icon = TMessageIcon::Information;
     TMessageButtons Buttons = TMessageButtons::Ok;
     TPromptAnswer DefaultAnswer = TPromptAnswer::Ok;
+    QString OkText{}; // the OK button's caption; empty: the standard one
 };
 
 struct TFilePrompt

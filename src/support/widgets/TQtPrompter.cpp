@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -98,6 +99,8 @@ TPromptAnswer TQtPrompter::Message(QWidget* Owner, const TMessagePrompt& Prompt)
         Prompt.Caption.isEmpty() ? QGuiApplication::applicationDisplayName() : Prompt.Caption;
     QMessageBox Box(QtIcon(Prompt.Icon), Caption, Prompt.Text, QtButtons(Prompt.Buttons), Owner);
     Box.setDefaultButton(QtButton(Prompt.DefaultAnswer));
+    if (!Prompt.OkText.isEmpty() && Box.button(QMessageBox::Ok))
+        Box.button(QMessageBox::Ok)->setText(Prompt.OkText);
     return AnswerOf(Box.exec());
 }
 

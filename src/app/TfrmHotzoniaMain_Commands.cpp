@@ -1,0 +1,254 @@
+// The commands: their actions, menus, toolbars and pop-ups, the dispatcher and the
+// rules that enable them.
+#include "app/TfrmHotzoniaMain.h"
+
+#include "editor/THotzoniaPanel.h"
+#include "support/FileHelpers.h"
+#include "support/ProductInfo.h"
+#include "support/widgets/ShellHelpers.h"
+
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr int Separator = 0;
+
+} // namespace
+
+void TfrmHotzoniaMain::CreateCommands()
+{
+    for (const TCommandSpec& Spec : CommandTable()) {
+        auto* Item = new QAction(Spec.Caption, this);
+        Item->setObjectName(Spec.Item);
+        Item->setData(Spec.Tag);
+        Item->setShortcut(Spec.Shortcut);
+        // Shown in the menus, but left to the window's own key handling.
+        if (Spec.KeyHandledByWindow)
+            Item->setShortcutContext(Qt::WidgetShortcut);
+        Item->setToolTip(Spec.Hint());
+        Item->setStatusTip(Spec.Hint());
+        connect(Item, &QAction::triggered, this, [this, Item] { MenuClick(Item); });
+        FCommands.insert(Spec.Tag, Item);
+    }
+
+    FToolGroup = new QActionGroup(this);
+    for (int Tag : {cmRectangle, cmCircle, cmPolygon, cmSelectArrow})
+        FToolGroup->addAction(Command(Tag))->setCheckable(true);
+    Command(cmSelectArrow)->setChecked(true);
+    FViewGroup = new QActionGroup(this);
+    for (int Tag : {cmViewDesign, cmViewPreview})
+        FViewGroup->addAction(Command(Tag))->setCheckable(true);
+    Command(cmViewDesign)->setChecked(true);
+    Command(cmViewDesign)->setText(QStringLiteral("Design Tab"));
+    Command(cmViewPreview)->setText(QStringLiteral("Preview Tab"));
+    Command(cmRuler)->setCheckable(true);
+    Command(cmRuler)->setChecked(true);
+
+    const auto Tool = [this](TAreaStyle Mode) {
+        return [this, Mode] { FEditor->ChangeAreaMode(Mode); };
+    };
+    FActions = {
+        {cmExit, [this] { close(); }},
+        {cmZoomIn, [this] { ZoomStep(TZoomKind::In); }},
+        {cmZoomOut, [this] { ZoomStep(TZoomKind::Out); }},
+        {cmZoomNormal, [this] { ZoomStep(TZoomKind::Normal); }},
+        {cmRuler,
+         [this] {
+             const bool Shown = Command(cmRuler)->isChecked();
+             Shown ? timerRuler.start() : timerRuler.stop();
+             pnlRulerHostHorz->setVisible(Shown);
+             rulerVert->setVisible(Shown);
+         }},
+        {cmViewDesign, [this] { pcMain->setCurrentWidget(tsDesign); }},
+        {cmViewPreview, [this] { pcMain->setCurrentWidget(tsPreview); }},
+        {cmRectangle, Tool(asRectangle)},
+        {cmCircle, Tool(asCircle)},
+        {cmPolygon, Tool(asPolygon)},
+        {cmSelectArrow, Tool(asNone)},
+        {cmCut,
+         [this] {
+             FEditor->CutArea();
+             spMain->clear();
+         }},
+        {cmCopy, [this] { FEditor->CopyArea(); }},
+        {cmPaste,
+         [this] {
+             FEditor->PasteArea();
+             spMain->clear();
+         }},
+        {cmDelete, [this] { DeleteSelectedArea(); }},
+        {cmHelpContents,
+         [this] { ShellOpenFile(AppFolder() + QStringLiteral("Hotzonia.chm"), this); }},
+        {cmHelpOnline, [this] { ShellOpenFile(ProductInfo::WebAddress(), this); }},
+        {cmAbout, [this] { ShowAbout(); }},
+        {cmCopyHtml, [this] { memoHtml->copy(); }},
+        {cmHTMLSelectAll, [this] { memoHtml->selectAll(); }},
+    };
+}
+
+QMenu* TfrmHotzoniaMain::AddMenu(const QString& Title, const QList<int>& Tags)
+{
+    QMenu* Menu = menuBar()->addMenu(Title);
+    AddItems(Menu, Tags);
+    return Menu;
+}
+
+void TfrmHotzoniaMain::AddItems(QWidget* Target, const QList<int>& Tags)
+{
+    for (int Tag : Tags) {
+        if (Tag == Separator) {
+            auto* Line = new QAction(Target);
+            Line->setSeparator(true);
+            Target->addAction(Line);
+        } else {
+            Target->addAction(Command(Tag));
+        }
+    }
+}
+
+void TfrmHotzoniaMain::CreateMenus()
+{
+    QMenu* File =
+        AddMenu(QStringLiteral("&File"), {cmNew, cmOpenFromHTML, cmWizard, Separator, cmClose,
+                                          Separator, cmSave, cmSaveAs, Separator});
+    miRecentItems = File->addMenu(QStringLiteral("&Recent Files"));
+    miRecentItems->setObjectName(QStringLiteral("miRecentItems"));
+    AddItems(File, {cmExit});
+    AddMenu(QStringLiteral("&View"), {cmViewDesign, cmViewPreview, Separator, cmRuler, Separator,
+                                      cmZoomIn, cmZoomOut, cmZoomNormal});
+    AddMenu(QStringLiteral("&Shapes"),
+            {cmRectangle, cmCircle, cmPolygon, Separator, cmSelectArrow});
+    AddMenu(QStringLiteral("&Areas"),
+            {cmCut, cmCopy, cmPaste, Separator, cmDelete, Separator, cmAreaProperties});
+    AddMenu(QStringLiteral("&Document"), {cmImageInfo, Separator, cmChangeImage, Separator,
+                                          cmCopyMap, Separator, cmMapProperties});
+    AddMenu(QStringLiteral("&Tools"), {cmTestDefault, cmTestFavorite, Separator, cmOptions});
+    AddMenu(QStringLiteral("&Help"), {cmHelpContents, cmHelpOnline, Separator, cmAbout});
+
+    pumContext = new QMenu(this);
+    pumContext->setObjectName(QStringLiteral("pumContext"));
+    AddItems(pumContext, {cmImageInfo, Separator, cmMapProperties, cmAreaProperties, Separator,
+                          cmCopyMap, Separator, cmCut, cmCopy, cmPaste, cmDelete, Separator,
+                          cmZoomIn, cmZoomOut, cmZoomNormal});
+    pumHTML = new QMenu(this);
+    pumHTML->setObjectName(QStringLiteral("pumHTML"));
+    AddItems(pumHTML, {cmCopyHtml, cmHTMLSelectAll, Separator, cmCopyMap});
+}
+
+QToolBar* TfrmHotzoniaMain::AddToolBar(const QString& Name, const QList<int>& Tags)
+{
+    QToolBar* Bar = QMainWindow::addToolBar(Name);
+    Bar->setObjectName(Name);
+    Bar->setMovable(false);
+    AddItems(Bar, Tags);
+    return Bar;
+}
+
+void TfrmHotzoniaMain::CreateToolBars()
+{
+    // A drop-down button in a toolbar: the first command, with the rest in its menu.
+    const auto DropDown = [this](QToolBar* Bar, const QString& Name, const QString& Text,
+                                 const QList<int>& Tags) {
+        auto* Button = new QToolButton(Bar);
+        Button->setObjectName(Name);
+        Button->setText(Text);
+        Button->setToolTip(Text);
+        Button->setPopupMode(QToolButton::MenuButtonPopup);
+        auto* Menu = new QMenu(Button);
+        AddItems(Menu, Tags);
+        Button->setMenu(Menu);
+        Button->setDefaultAction(Command(Tags.first()));
+        return Bar->addWidget(Button);
+    };
+
+    QToolBar* Main =
+        AddToolBar(QStringLiteral("tbMain"), {cmWizard, cmNew, cmOpenFromHTML, Separator});
+    auto* Recent = new QToolButton(Main);
+    Recent->setObjectName(QStringLiteral("btnRecentFiles"));
+    Recent->setText(QStringLiteral("Recent Files"));
+    Recent->setMenu(miRecentItems);
+    Recent->setPopupMode(QToolButton::InstantPopup);
+    Main->addWidget(Recent);
+    miSaveItems = DropDown(Main, QStringLiteral("miSaveItems"), QStringLiteral("Save Items"),
+                           {cmSave, cmSaveAs});
+    AddItems(Main, {Separator, cmImageInfo, Separator, cmOptions});
+    miTestItems = DropDown(Main, QStringLiteral("miTestItems"), QStringLiteral("Test In Browser"),
+                           {cmTestDefault, cmTestFavorite});
+
+    for (QToolBar* Bar : {dbcDesign, dbcPreview}) {
+        Bar->setMovable(false);
+        Bar->setFloatable(false);
+        Bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    }
+    AddItems(dbcDesign, {cmRectangle,      cmCircle,     cmPolygon, cmSelectArrow,   Separator,
+                         cmAreaProperties, Separator,    cmCut,     cmCopy,          cmPaste,
+                         cmDelete,         Separator,    cmRuler,   Separator,       cmZoomIn,
+                         cmZoomOut,        cmZoomNormal, Separator, cmMapProperties, cmCopyMap});
+    dbcPreview->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    AddItems(dbcPreview, {cmPreviewBack, cmPreviewForward, Separator, cmPreviewStop, Separator,
+                          cmPreviewRefresh, Separator});
+    DropDown(dbcPreview, QStringLiteral("miTestInBrowser2"), QStringLiteral("Test In Browser"),
+             {cmTestDefault, cmTestFavorite});
+}
+
+void TfrmHotzoniaMain::MenuClick(QAction* Item)
+{
+    // An area begun and not finished is abandoned before any command runs.
+    FEditor->CancelDrawing();
+    if (Item) {
+        const auto Action = FActions.constFind(Item->data().toInt());
+        if (Action != FActions.cend())
+            (*Action)();
+    }
+    UpdateCommandStates();
+    SyncToolButtons();
+}
+
+void TfrmHotzoniaMain::UpdateCommandStates()
+{
+    const bool D = pcMain->currentWidget() == tsDesign;
+    const bool L = !FEditor->GraphicFilename().isEmpty();
+    const bool S = L && FEditor->Map().SelectedIndex() != -1;
+    const bool P = L && FEditor->CanPasteArea();
+    const double Z = FEditor->GraphicInfo().Zoom;
+
+    for (int Tag : {cmSave, cmSaveAs, cmClose, cmViewPreview, cmImageInfo, cmMapProperties,
+                    cmCopyMap, cmTestDefault, cmTestFavorite, cmChangeImage})
+        Command(Tag)->setEnabled(L);
+    miSaveItems->setEnabled(L);
+    miTestItems->setEnabled(L);
+    pcMain->setTabEnabled(pcMain->indexOf(tsPreview), L);
+    for (int Tag : {cmZoomNormal, cmRectangle, cmCircle, cmPolygon, cmSelectArrow})
+        Command(Tag)->setEnabled(D && L);
+    Command(cmZoomIn)->setEnabled(D && L && Z < 8.0);
+    Command(cmZoomOut)->setEnabled(D && L && Z > 0.26);
+    for (int Tag : {cmCut, cmCopy, cmDelete, cmAreaProperties})
+        Command(Tag)->setEnabled(D && S);
+    Command(cmPaste)->setEnabled(D && P);
+    Command(cmCopyHtml)->setEnabled(memoHtml->textCursor().hasSelection());
+    Command(cmHTMLSelectAll)->setEnabled(!memoHtml->document()->isEmpty());
+}
+
+void TfrmHotzoniaMain::SyncToolButtons()
+{
+    switch (FEditor->AreaMode()) {
+    case asRectangle:
+        Command(cmRectangle)->setChecked(true);
+        break;
+    case asCircle:
+        Command(cmCircle)->setChecked(true);
+        break;
+    case asPolygon:
+        Command(cmPolygon)->setChecked(true);
+        break;
+    case asNone:
+        Command(cmSelectArrow)->setChecked(true);
+        break;
+    }
+}

@@ -1,0 +1,95 @@
+// Zooming around the same view, the rulers that follow the scroll position, and the
+// mouse wheel over the picture.
+#include "app/TfrmHotzoniaMain.h"
+
+#include "editor/THotzoniaPanel.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <cmath>
+
+void TfrmHotzoniaMain::ZoomStep(TZoomKind Kind)
+{
+    if (FZooming)
+        return;
+    FZooming = true;
+
+    const double Z = FEditor->GraphicInfo().Zoom;
+    double Factor = 1.0;
+    switch (Kind) {
+    case TZoomKind::In:
+        if (Z == 8.0) {
+            FZooming = false;
+            return;
+        }
+        FEditor->ZoomIn();
+        Factor = 2.0;
+        break;
+    case TZoomKind::Out:
+        if (Z == 0.25) {
+            FZooming = false;
+            return;
+        }
+        FEditor->ZoomOut();
+        Factor = 0.5;
+        break;
+    case TZoomKind::Normal:
+        FEditor->ZoomNormal();
+        break;
+    }
+
+    // The same part of the picture stays at the top left.
+    QScrollBar* Vertical = scrImage->verticalScrollBar();
+    QScrollBar* Horizontal = scrImage->horizontalScrollBar();
+    const int Top = Vertical->value();
+    const int Left = Horizontal->value();
+    Vertical->setValue(0);
+    Horizontal->setValue(0);
+    FEditor->LayoutPanel();
+    if (Factor != 1.0) {
+        Vertical->setValue(int(std::trunc(Top * Factor)));
+        Horizontal->setValue(int(std::trunc(Left * Factor)));
+    }
+    ShowZoom(Factor);
+    FZooming = false;
+}
+
+void TfrmHotzoniaMain::ShowZoom(double Factor)
+{
+    const double Z = FEditor->GraphicInfo().Zoom;
+    if (Factor == 1.0) {
+        spZoom->setText(QStringLiteral("100%"));
+        FRulerScale = 1.0;
+    } else {
+        spZoom->setText(QStringLiteral("%1%").arg(int(std::trunc(Z * 100))));
+        FRulerScale *= Factor;
+    }
+    SyncRulers();
+}
+
+void TfrmHotzoniaMain::SyncRulers()
+{
+    if (FRulerScale == 0)
+        FRulerScale = 0.01;
+}
+
+void TfrmHotzoniaMain::FormMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta)
+{
+    if (FZooming)
+        return;
+    if (Shift.testFlag(Qt::ShiftModifier)) {
+        const int Tag = WheelDelta > 0 ? cmZoomIn : cmZoomOut;
+        if (Command(Tag)->isEnabled())
+            MenuClick(Command(Tag));
+    } else {
+        // A bar with no range to scroll is hidden, whether or not it was laid out yet.
+        const QScrollBar* Up = scrImage->verticalScrollBar();
+        const bool Vertical = Up->maximum() > Up->minimum() && !Shift.testFlag(Qt::ControlModifier);
+        QScrollBar* Bar =
+            Vertical ? scrImage->verticalScrollBar() : scrImage->horizontalScrollBar();
+        Bar->setValue(Bar->value() + (WheelDelta > 0 ? -10 : 10));
+    }
+    UpdateCommandStates();
+}
