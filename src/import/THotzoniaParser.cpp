@@ -1,0 +1,206 @@
+#include "import/THotzoniaParser.h"
+
+#include "import/THtmlTokenizer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+template <typename TRecord>
+using TAttributeField = std::pair<QLatin1StringView, QString TRecord::*>;
+
+// The text fields every area keeps, and the attribute each comes from.
+constexpr TAttributeField<TMapArea> AreaFields[] = {
+    {"name"_L1, &TMapArea::Name},
+    {"href"_L1, &TMapArea::Href},
+    {"alt"_L1, &TMapArea::Alt},
+    {"target"_L1, &TMapArea::Target},
+    {"coords"_L1, &TMapArea::Coords},
+    {"tabindex"_L1, &TMapArea::TabIndex},
+    {"accesskey"_L1, &TMapArea::AccessKey},
+    {"onfocus"_L1, &TMapArea::OnFocus},
+    {"onblur"_L1, &TMapArea::OnBlur},
+    {"onclick"_L1, &TMapArea::OnClick},
+    {"ondblclick"_L1, &TMapArea::OnDblClick},
+    {"onmousedown"_L1, &TMapArea::OnMouseDown},
+    {"onmouseup"_L1, &TMapArea::OnMouseUp},
+    {"onmousemove"_L1, &TMapArea::OnMouseMove},
+    {"onmouseout"_L1, &TMapArea::OnMouseOut},
+    {"onmouseover"_L1, &TMapArea::OnMouseOver},
+    {"onkeypress"_L1, &TMapArea::OnKeyPress},
+    {"onkeydown"_L1, &TMapArea::OnKeyDown},
+    {"onkeyup"_L1, &TMapArea::OnKeyUp},
+};
+
+// The text fields every image keeps besides its map reference.
+constexpr TAttributeField<TImg> ImgFields[] = {
+    {"src"_L1, &TImg::Src},
+    {"border"_L1, &TImg::Border},
+    {"name"_L1, &TImg::Name},
+    {"align"_L1, &TImg::Align},
+    {"id"_L1, &TImg::Id},
+    {"class"_L1, &TImg::CssClass},
+    {"hspace"_L1, &TImg::HSpace},
+    {"vspace"_L1, &TImg::VSpace},
+    {"title"_L1, &TImg::Title},
+    {"alt"_L1, &TImg::Alt},
+    {"onclick"_L1, &TImg::OnClick},
+    {"ondblclick"_L1, &TImg::OnDblClick},
+    {"onmousedown"_L1, &TImg::OnMouseDown},
+    {"onmouseup"_L1, &TImg::OnMouseUp},
+    {"onmousemove"_L1, &TImg::OnMouseMove},
+    {"onmouseout"_L1, &TImg::OnMouseOut},
+    {"onmouseover"_L1, &TImg::OnMouseOver},
+    {"onkeypress"_L1, &TImg::OnKeyPress},
+    {"onkeydown"_L1, &TImg::OnKeyDown},
+    {"onkeyup"_L1, &TImg::OnKeyUp},
+};
+
+template <typename TRecord, std::size_t Count>
+void ReadFields(const THtmlTokenizer& Tokenizer, const TAttributeField<TRecord> (&Fields)[Count],
+                TRecord& Record)
+{
+    for (const auto& [Attribute, Field] : Fields)
+        Record.*Field = Tokenizer.Attribute(Attribute);
+}
+
+// Only the exact names count, in any letter case; "rectangle" or "polygon" do not.
+TParsedShape ShapeOf(const QString& Value)
+{
+    const QString Upper = Value.toUpper();
+    if (Upper == "RECT"_L1)
+        return shpRect;
+    if (Upper == "CIRCLE"_L1)
+        return shpCircle;
+    if (Upper == "POLY"_L1)
+        return shpPoly;
+    if (Upper == "DEFAULT"_L1)
+        return shpDefault;
+    return shpUnknown;
+}
+
+QSet<QString> CaseFolded(const QStringList& List)
+{
+    QSet<QString> Folded;
+    Folded.reserve(List.size());
+    for (const QString& Entry : List)
+        Folded.insert(Entry.toCaseFolded());
+    return Folded;
+}
+
+// Moves every entry of List that Keep rejects to the end of Rejected, walking from the
+// last entry to the first; the kept ones stay in their order.
+void SortOut(QStringList& List, const QSet<QString>& Keep, QStringList& Rejected)
+{
+    QStringList Kept;
+    for (auto Entry = List.crbegin(); Entry != List.crend(); ++Entry)
+        (Keep.contains(Entry->toCaseFolded()) ? Kept : Rejected).append(*Entry);
+    std::reverse(Kept.begin(), Kept.end());
+    List = std::move(Kept);
+}
+
+} // namespace
+
+bool THotzoniaParser::ParseFile(const QString& FileName)
+{
+    if (!QFileInfo::exists(FileName)) {
+        FErrorString = QStringLiteral("File Not Found:\n\n") + FileName;
+        return false;
+    }
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly)) {
+        Clear();
+        FErrorString = File.errorString();
+        return false;
+    }
+    const QByteArray Html = File.readAll();
+    if (File.error() != QFileDevice::NoError) {
+        Clear();
+        FErrorString = File.errorString();
+        return false;
+    }
+    ParseHtml(Html);
+    return true;
+}
+
+void THotzoniaParser::ParseHtml(QByteArrayView Html)
+{
+    Clear();
+    // Map tags and images with a map reference share one counter, so the areas of a
+    // map split by such an image fall into two blocks, and two maps of one name never
+    // share a block.
+    qint32 BlockCounter = 0;
+    QString CurrentMap;
+
+    THtmlTokenizer Tokenizer(Html);
+    while (Tokenizer.NextStartTag()) {
+        if (Tokenizer.IsElement("area"_L1)) {
+            TMapArea& Area = FMapAreas.emplace_back();
+            Area.MapSeq = BlockCounter;
+            Area.ParentMap = CurrentMap;
+            ReadFields(Tokenizer, AreaFields, Area);
+            Area.Shape = ShapeOf(Tokenizer.Attribute("shape"_L1));
+        } else if (Tokenizer.IsElement("img"_L1)) {
+            QString UseMap = Tokenizer.Attribute("usemap"_L1);
+            UseMap.remove(u'#');
+            if (UseMap.isEmpty())
+                continue;
+            TImg& Img = FImgs.emplace_back();
+            Img.MapSeq = ++BlockCounter;
+            Img.UseMap = UseMap;
+            ReadFields(Tokenizer, ImgFields, Img);
+            FUsableMaps.append(std::move(UseMap));
+        } else if (Tokenizer.IsElement("map"_L1)) {
+            CurrentMap = Tokenizer.Attribute("name"_L1);
+            FMapNames.append(CurrentMap);
+            ++BlockCounter;
+        }
+    }
+    ClassifyMaps();
+}
+
+bool THotzoniaParser::GetMapInfo(const QString& MapName, QString& ImageSource, qint32& MapSeq) const
+{
+    const auto Img = std::find_if(FImgs.cbegin(), FImgs.cend(), [&](const TImg& Candidate) {
+        return Candidate.UseMap == MapName;
+    });
+    if (Img != FImgs.cend())
+        ImageSource = Img->Src;
+
+    bool Found = false;
+    for (const TMapArea& Area : FMapAreas) {
+        if (Area.ParentMap != MapName)
+            continue;
+        MapSeq = Area.MapSeq;
+        Found = true;
+        if (Area.Shape == shpDefault)
+            break;
+    }
+    return Found;
+}
+
+void THotzoniaParser::Clear()
+{
+    FMapAreas.clear();
+    FImgs.clear();
+    FUsableMaps.clear();
+    FMapNames.clear();
+    FBadImageMaps.clear();
+    FOrphanMaps.clear();
+    FErrorString.clear();
+}
+
+// Images whose map is missing go to BadImageMaps, then maps that no remaining image
+// refers to go to OrphanMaps; both collect their entries last first.
+void THotzoniaParser::ClassifyMaps()
+{
+    SortOut(FUsableMaps, CaseFolded(FMapNames), FBadImageMaps);
+    SortOut(FMapNames, CaseFolded(FUsableMaps), FOrphanMaps);
+}
