@@ -46,6 +46,8 @@ struct TMapArea
     QString OnKeyUp;
 };
 
+Q_DECLARE_TYPEINFO(TMapArea, Q_RELOCATABLE_TYPE);
+
 // One img element that refers to a map.
 struct TImg
 {
@@ -72,6 +74,8 @@ struct TImg
     QString OnKeyDown;
     QString OnKeyUp;
 };
+
+Q_DECLARE_TYPEINFO(TImg, Q_RELOCATABLE_TYPE);
 
 // Reads the image maps out of one HTML document: every map name, every area with all
 // its attributes, and every image that refers to a map; then sorts the references into

@@ -84,13 +84,23 @@ const char* ReadReference(const char* Pos, const char* End, char32_t& Code)
     return Code ? Pos + 1 : nullptr;
 }
 
-void AppendCodePoint(QString& Text, char32_t Code)
+// Code is never a surrogate and never above U+10FFFF.
+void AppendUtf8(std::string& Text, char32_t Code)
 {
-    if (QChar::requiresSurrogates(Code)) {
-        Text += QChar(QChar::highSurrogate(Code));
-        Text += QChar(QChar::lowSurrogate(Code));
+    if (Code < 0x80) {
+        Text += char(Code);
+    } else if (Code < 0x800) {
+        Text += char(0xC0 | (Code >> 6));
+        Text += char(0x80 | (Code & 0x3F));
+    } else if (Code < 0x10000) {
+        Text += char(0xE0 | (Code >> 12));
+        Text += char(0x80 | ((Code >> 6) & 0x3F));
+        Text += char(0x80 | (Code & 0x3F));
     } else {
-        Text += QChar(char16_t(Code));
+        Text += char(0xF0 | (Code >> 18));
+        Text += char(0x80 | ((Code >> 12) & 0x3F));
+        Text += char(0x80 | ((Code >> 6) & 0x3F));
+        Text += char(0x80 | (Code & 0x3F));
     }
 }
 
@@ -275,12 +285,13 @@ QString THtmlTokenizer::Decode(const TAttribute& Attribute) const
     }
     const auto NeedsWork = [&](char C) { return C == '&' || (C == '\\' && Attribute.Quote); };
     const char* Pos = std::find_if(Begin, End, NeedsWork);
-    QString Text;
-    if (Pos == End) {
-        AppendText(Text, Begin, End);
-        return Text;
-    }
-    Text.reserve(End - Begin);
+    if (Pos == End)
+        return FUtf8 ? QString::fromUtf8(Begin, End - Begin)
+                     : QString::fromLatin1(Begin, End - Begin);
+
+    // The value is gathered as UTF-8 in a buffer kept from value to value, and converted
+    // once at the end.
+    FScratch.clear();
     const char* Run = Begin;
     while (Pos < End) {
         const char* After = nullptr;
@@ -292,26 +303,24 @@ QString THtmlTokenizer::Decode(const TAttribute& Attribute) const
             Code = char32_t(Attribute.Quote);
         }
         if (After) {
-            AppendText(Text, Run, Pos);
-            AppendCodePoint(Text, Code);
+            AppendAsUtf8(Run, Pos);
+            AppendUtf8(FScratch, Code);
             Run = Pos = After;
         } else {
             ++Pos;
         }
         Pos = std::find_if(Pos, End, NeedsWork);
     }
-    AppendText(Text, Run, End);
-    return Text;
+    AppendAsUtf8(Run, End);
+    return QString::fromUtf8(FScratch.data(), qsizetype(FScratch.size()));
 }
 
-void THtmlTokenizer::AppendText(QString& Target, const char* Begin, const char* End) const
+void THtmlTokenizer::AppendAsUtf8(const char* Begin, const char* End) const
 {
-    if (Begin == End)
+    if (FUtf8) {
+        FScratch.append(Begin, End);
         return;
-    if (!FUtf8)
-        Target.append(QLatin1StringView(Begin, End));
-    else if (Target.isEmpty())
-        Target = QString::fromUtf8(Begin, End - Begin);
-    else
-        Target.append(QString::fromUtf8(Begin, End - Begin));
+    }
+    for (const char* Pos = Begin; Pos < End; ++Pos)
+        AppendUtf8(FScratch, char32_t(static_cast<unsigned char>(*Pos)));
 }

@@ -4,6 +4,7 @@
 #include <QLatin1StringView>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 // Walks an HTML document once, front to back, and stops at every complete start tag.
@@ -47,7 +48,7 @@ private:
     void SkipPast(QByteArrayView Terminator);
     void SkipRawText(QLatin1StringView Element);
     QString Decode(const TAttribute& Attribute) const;
-    void AppendText(QString& Target, const char* Begin, const char* End) const;
+    void AppendAsUtf8(const char* Begin, const char* End) const;
 
     const char* FPos;
     const char* FEnd;
@@ -57,4 +58,5 @@ private:
     std::vector<TAttribute> FAttributes; // reused from tag to tag
     // Set after a script or style start tag: its raw content comes next.
     QLatin1StringView FRawTextElement;
+    mutable std::string FScratch; // a value being decoded, as UTF-8
 };
