@@ -16,7 +16,21 @@ using namespace Qt::StringLiterals;
 template <typename TRecord>
 using TAttributeField = std::pair<QLatin1StringView, QString TRecord::*>;
 
-// The text fields every area keeps, and the attribute each comes from.
+// The event attributes area and img elements share.
+constexpr TAttributeField<TMouseKeyEvents> EventFields[] = {
+    {"onclick"_L1, &TMouseKeyEvents::OnClick},
+    {"ondblclick"_L1, &TMouseKeyEvents::OnDblClick},
+    {"onmousedown"_L1, &TMouseKeyEvents::OnMouseDown},
+    {"onmouseup"_L1, &TMouseKeyEvents::OnMouseUp},
+    {"onmousemove"_L1, &TMouseKeyEvents::OnMouseMove},
+    {"onmouseout"_L1, &TMouseKeyEvents::OnMouseOut},
+    {"onmouseover"_L1, &TMouseKeyEvents::OnMouseOver},
+    {"onkeypress"_L1, &TMouseKeyEvents::OnKeyPress},
+    {"onkeydown"_L1, &TMouseKeyEvents::OnKeyDown},
+    {"onkeyup"_L1, &TMouseKeyEvents::OnKeyUp},
+};
+
+// The other text fields of an area, and the attribute each comes from.
 constexpr TAttributeField<TMapArea> AreaFields[] = {
     {"name"_L1, &TMapArea::Name},
     {"href"_L1, &TMapArea::Href},
@@ -27,40 +41,14 @@ constexpr TAttributeField<TMapArea> AreaFields[] = {
     {"accesskey"_L1, &TMapArea::AccessKey},
     {"onfocus"_L1, &TMapArea::OnFocus},
     {"onblur"_L1, &TMapArea::OnBlur},
-    {"onclick"_L1, &TMapArea::OnClick},
-    {"ondblclick"_L1, &TMapArea::OnDblClick},
-    {"onmousedown"_L1, &TMapArea::OnMouseDown},
-    {"onmouseup"_L1, &TMapArea::OnMouseUp},
-    {"onmousemove"_L1, &TMapArea::OnMouseMove},
-    {"onmouseout"_L1, &TMapArea::OnMouseOut},
-    {"onmouseover"_L1, &TMapArea::OnMouseOver},
-    {"onkeypress"_L1, &TMapArea::OnKeyPress},
-    {"onkeydown"_L1, &TMapArea::OnKeyDown},
-    {"onkeyup"_L1, &TMapArea::OnKeyUp},
 };
 
-// The text fields every image keeps besides its map reference.
+// The other text fields of an image besides its map reference.
 constexpr TAttributeField<TImg> ImgFields[] = {
-    {"src"_L1, &TImg::Src},
-    {"border"_L1, &TImg::Border},
-    {"name"_L1, &TImg::Name},
-    {"align"_L1, &TImg::Align},
-    {"id"_L1, &TImg::Id},
-    {"class"_L1, &TImg::CssClass},
-    {"hspace"_L1, &TImg::HSpace},
-    {"vspace"_L1, &TImg::VSpace},
-    {"title"_L1, &TImg::Title},
+    {"src"_L1, &TImg::Src},       {"border"_L1, &TImg::Border}, {"name"_L1, &TImg::Name},
+    {"align"_L1, &TImg::Align},   {"id"_L1, &TImg::Id},         {"class"_L1, &TImg::CssClass},
+    {"hspace"_L1, &TImg::HSpace}, {"vspace"_L1, &TImg::VSpace}, {"title"_L1, &TImg::Title},
     {"alt"_L1, &TImg::Alt},
-    {"onclick"_L1, &TImg::OnClick},
-    {"ondblclick"_L1, &TImg::OnDblClick},
-    {"onmousedown"_L1, &TImg::OnMouseDown},
-    {"onmouseup"_L1, &TImg::OnMouseUp},
-    {"onmousemove"_L1, &TImg::OnMouseMove},
-    {"onmouseout"_L1, &TImg::OnMouseOut},
-    {"onmouseover"_L1, &TImg::OnMouseOver},
-    {"onkeypress"_L1, &TImg::OnKeyPress},
-    {"onkeydown"_L1, &TImg::OnKeyDown},
-    {"onkeyup"_L1, &TImg::OnKeyUp},
 };
 
 template <typename TRecord, std::size_t Count>
@@ -146,6 +134,7 @@ void THotzoniaParser::ParseHtml(QByteArrayView Html)
             Area.MapSeq = BlockCounter;
             Area.ParentMap = CurrentMap;
             ReadFields(Tokenizer, AreaFields, Area);
+            ReadFields<TMouseKeyEvents>(Tokenizer, EventFields, Area);
             Area.Shape = ShapeOf(Tokenizer.Attribute("shape"_L1));
         } else if (Tokenizer.IsElement("img"_L1)) {
             QString UseMap = Tokenizer.Attribute("usemap"_L1);
@@ -156,6 +145,7 @@ void THotzoniaParser::ParseHtml(QByteArrayView Html)
             Img.MapSeq = ++BlockCounter;
             Img.UseMap = UseMap;
             ReadFields(Tokenizer, ImgFields, Img);
+            ReadFields<TMouseKeyEvents>(Tokenizer, EventFields, Img);
             FUsableMaps.append(std::move(UseMap));
         } else if (Tokenizer.IsElement("map"_L1)) {
             CurrentMap = Tokenizer.Attribute("name"_L1);

@@ -16,9 +16,25 @@ enum TParsedShape : quint8
     shpPoly = 4
 };
 
+// The mouse and keyboard event attributes that area and img elements share, each as
+// written (onclick, ondblclick, ... onkeyup).
+struct TMouseKeyEvents
+{
+    QString OnClick;
+    QString OnDblClick;
+    QString OnMouseDown;
+    QString OnMouseUp;
+    QString OnMouseMove;
+    QString OnMouseOut;
+    QString OnMouseOver;
+    QString OnKeyPress;
+    QString OnKeyDown;
+    QString OnKeyUp;
+};
+
 // One area element as written; every text is the attribute of the same name, empty
 // when absent.
-struct TMapArea
+struct TMapArea : TMouseKeyEvents
 {
     // The block the area stands in: areas after the same map tag share it unless an
     // image with a map reference stands between them.
@@ -34,22 +50,12 @@ struct TMapArea
     QString AccessKey;
     QString OnFocus;
     QString OnBlur;
-    QString OnClick;
-    QString OnDblClick;
-    QString OnMouseDown;
-    QString OnMouseUp;
-    QString OnMouseMove;
-    QString OnMouseOut;
-    QString OnMouseOver;
-    QString OnKeyPress;
-    QString OnKeyDown;
-    QString OnKeyUp;
 };
 
 Q_DECLARE_TYPEINFO(TMapArea, Q_RELOCATABLE_TYPE);
 
 // One img element that refers to a map.
-struct TImg
+struct TImg : TMouseKeyEvents
 {
     qint32 MapSeq = 0; // the block counter after this image advanced it
     QString Src;
@@ -63,16 +69,6 @@ struct TImg
     QString VSpace;
     QString Title;
     QString Alt;
-    QString OnClick;
-    QString OnDblClick;
-    QString OnMouseDown;
-    QString OnMouseUp;
-    QString OnMouseMove;
-    QString OnMouseOut;
-    QString OnMouseOver;
-    QString OnKeyPress;
-    QString OnKeyDown;
-    QString OnKeyUp;
 };
 
 Q_DECLARE_TYPEINFO(TImg, Q_RELOCATABLE_TYPE);
@@ -87,7 +83,8 @@ Q_DECLARE_TYPEINFO(TImg, Q_RELOCATABLE_TYPE);
 class THotzoniaParser
 {
 public:
-    // Parses the file. A name that is no existing file changes nothing and gives false.
+    // Parses the file. A name that is no existing file leaves the results untouched and
+    // gives false.
     // A file that cannot be read gives false with ErrorString() set and leaves the
     // results empty.
     bool ParseFile(const QString& FileName);
