@@ -84,9 +84,8 @@ class THotzoniaParser
 {
 public:
     // Parses the file. A name that is no existing file leaves the results untouched and
-    // gives false.
-    // A file that cannot be read gives false with ErrorString() set and leaves the
-    // results empty.
+    // gives false; a file that cannot be read gives false with ErrorString() set and
+    // leaves the results empty.
     bool ParseFile(const QString& FileName);
     // Parses a document held in memory.
     void ParseHtml(QByteArrayView Html);
