@@ -59,18 +59,25 @@ void ReadFields(const THtmlTokenizer& Tokenizer, const TAttributeField<TRecord> 
         Record.*Field = Tokenizer.Attribute(Attribute);
 }
 
-// Only the exact names count, in any letter case; "rectangle" or "polygon" do not.
+bool IsAscii(QStringView Text)
+{
+    return std::all_of(Text.begin(), Text.end(), [](QChar Char) { return Char.unicode() < 0x80; });
+}
+
+// Only the exact names count, in any letter case; "rectangle" or "polygon" do not. The
+// value is upper-cased by the Unicode rules; for plain ASCII that is a comparison
+// ignoring case, which needs no upper-case copy.
 TParsedShape ShapeOf(const QString& Value)
 {
-    const QString Upper = Value.toUpper();
-    if (Upper == "RECT"_L1)
-        return shpRect;
-    if (Upper == "CIRCLE"_L1)
-        return shpCircle;
-    if (Upper == "POLY"_L1)
-        return shpPoly;
-    if (Upper == "DEFAULT"_L1)
-        return shpDefault;
+    constexpr std::pair<QLatin1StringView, TParsedShape> Shapes[] = {{"RECT"_L1, shpRect},
+                                                                     {"CIRCLE"_L1, shpCircle},
+                                                                     {"POLY"_L1, shpPoly},
+                                                                     {"DEFAULT"_L1, shpDefault}};
+    const bool Ascii = IsAscii(Value);
+    const QString Upper = Ascii ? QString() : Value.toUpper();
+    for (const auto& [Name, Shape] : Shapes)
+        if (Ascii ? Value.compare(Name, Qt::CaseInsensitive) == 0 : Upper == Name)
+            return Shape;
     return shpUnknown;
 }
 
