@@ -103,7 +103,8 @@ public:
     // "No Areas have been created yet." is raised and false is returned.
     bool GenerateHTML(const QString& Title, const QString& ImageSource, const QString& MapName,
                       const QString& DefaultURL, quint8 Border, bool WholePage, QString& Result);
-    // The map code for the current map, reaching the host only through OnNewHTML.
+    // The map code for the current map, reaching the host only through OnNewHTML; not
+    // built at all while no handler is assigned.
     void RegenerateHTML();
     // The picture's file name without its folder, as image sources name it.
     QString GraphicFileNameOnly() const;

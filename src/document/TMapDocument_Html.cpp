@@ -121,6 +121,10 @@ bool TMapDocument::GenerateHTML(const QString& Title, const QString& ImageSource
 
 void TMapDocument::RegenerateHTML()
 {
+    // The text reaches the host only through the event: with no listener there is
+    // nothing to build.
+    if (!OnNewHTML)
+        return;
     QString Discarded;
     GenerateHTML(QString(), GraphicFileNameOnly(), FMapName, FDefaultURL, quint8(FBorder & 0xFF),
                  false, Discarded);

@@ -1,0 +1,205 @@
+#include "app/THotzoniaCommandLine.h"
+
+#include "document/TMapDocument.h"
+#include "import/ImportMap.h"
+#include "import/THotzoniaParser.h"
+#include "support/ProductInfo.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
+
+#include <optional>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Where the picture of a map lies: the page's folder joined with src as written. A
+// backslash in src separates folders, as on the system many pages were written on.
+QString PicturePath(const QString& HtmlFileName, QString ImageSource)
+{
+    ImageSource.replace(u'\\', u'/');
+    return QDir::cleanPath(QFileInfo(HtmlFileName).absolutePath() + u'/' + ImageSource);
+}
+
+QByteArray Lines(const QString& Text)
+{
+    return (Text + u'\n').toUtf8();
+}
+
+} // namespace
+
+THotzoniaCommandLine::THotzoniaCommandLine(QIODevice& Output, QIODevice& Errors)
+    : FOutput(Output), FErrors(Errors)
+{}
+
+bool THotzoniaCommandLine::IsHeadlessRequest(const QStringList& Arguments)
+{
+    static const QStringList HeadlessOptions = {
+        u"--list-maps"_s, u"--export-map"_s, u"--map"_s, u"--page"_s,    u"--help"_s,
+        u"--help-all"_s,  u"-h"_s,           u"-?"_s,    u"--version"_s, u"-v"_s};
+    for (qsizetype I = 1; I < Arguments.size(); ++I) {
+        if (Arguments[I] == "--"_L1)
+            break;
+        if (HeadlessOptions.contains(Arguments[I].section(u'=', 0, 0)))
+            return true;
+    }
+    return false;
+}
+
+int THotzoniaCommandLine::Run(const QStringList& Arguments)
+{
+    FProgramName = Arguments.isEmpty() ? u"hotzonia"_s : QFileInfo(Arguments.first()).fileName();
+
+    QCommandLineParser Parser;
+    Parser.setApplicationDescription(ProductInfo::Name() +
+                                     u" - an editor for HTML client-side image maps."_s);
+    const QCommandLineOption ListMapsOption(
+        u"list-maps"_s,
+        u"Print the image maps of the HTML file FILE, one a line: usable<TAB>NAME, then "
+        "bad-image<TAB>NAME (images whose map is missing), then orphan<TAB>NAME (maps no "
+        "image uses)."_s,
+        u"FILE"_s);
+    const QCommandLineOption ExportMapOption(
+        u"export-map"_s,
+        u"Write the code of an image map of the HTML file FILE to standard output, exactly as "
+        "the editor generates it after opening that map."_s,
+        u"FILE"_s);
+    const QCommandLineOption MapOption(
+        u"map"_s, u"With --export-map: the map to export; needed when FILE has several."_s,
+        u"NAME"_s);
+    const QCommandLineOption PageOption(
+        u"page"_s, u"With --export-map: write a whole HTML page instead of the map code."_s);
+    Parser.addOptions({ListMapsOption, ExportMapOption, MapOption, PageOption});
+    const QCommandLineOption HelpOption = Parser.addHelpOption();
+    const QCommandLineOption VersionOption = Parser.addVersionOption();
+    Parser.addPositionalArgument(
+        u"FILE"_s, u"Without options: a picture or HTML file to open in the editor."_s,
+        u"[FILE]"_s);
+
+    if (!Parser.parse(Arguments))
+        return UsageError(Parser.errorText());
+    if (Parser.isSet(HelpOption) || Parser.isSet(u"help-all"_s)) {
+        Write(FOutput, Parser.helpText().toUtf8());
+        return ecSuccess;
+    }
+    if (Parser.isSet(VersionOption)) {
+        Write(FOutput, Lines(ProductInfo::Name() + u' ' + ProductInfo::Version()));
+        return ecSuccess;
+    }
+    for (const QCommandLineOption& Option : {ListMapsOption, ExportMapOption, MapOption})
+        if (Parser.values(Option).size() > 1)
+            return UsageError(u"--%1 is given more than once."_s.arg(Option.names().first()));
+
+    const bool ListMaps = Parser.isSet(ListMapsOption);
+    const bool ExportMap = Parser.isSet(ExportMapOption);
+    if (ListMaps && ExportMap)
+        return UsageError(u"--list-maps and --export-map cannot be combined."_s);
+    if (!ListMaps && !ExportMap)
+        return UsageError(u"--map and --page go with --export-map FILE."_s);
+    if (!Parser.positionalArguments().isEmpty())
+        return UsageError(u"Unexpected argument '%1'."_s.arg(Parser.positionalArguments().first()));
+    if (ListMaps) {
+        if (Parser.isSet(MapOption) || Parser.isSet(PageOption))
+            return UsageError(u"--map and --page go with --export-map FILE."_s);
+        return this->ListMaps(Parser.value(ListMapsOption));
+    }
+    return this->ExportMap(Parser.value(ExportMapOption),
+                           Parser.isSet(MapOption) ? Parser.value(MapOption) : QString(),
+                           Parser.isSet(PageOption));
+}
+
+int THotzoniaCommandLine::ListMaps(const QString& FileName)
+{
+    THotzoniaParser Parser;
+    if (!Parse(Parser, FileName))
+        return ecFailure;
+    QByteArray Listing;
+    const std::pair<QLatin1StringView, const QStringList*> Groups[] = {
+        {"usable"_L1, &Parser.UsableMaps()},
+        {"bad-image"_L1, &Parser.BadImageMaps()},
+        {"orphan"_L1, &Parser.OrphanMaps()}};
+    for (const auto& [Kind, Names] : Groups)
+        for (const QString& Name : *Names)
+            Listing += Lines(Kind + u'\t' + Name);
+    return Write(FOutput, Listing) ? ecSuccess : ecFailure;
+}
+
+int THotzoniaCommandLine::ExportMap(const QString& FileName, const QString& RequestedMap,
+                                    bool WholePage)
+{
+    THotzoniaParser Parser;
+    if (!Parse(Parser, FileName))
+        return ecFailure;
+
+    const QStringList& Usable = Parser.UsableMaps();
+    if (Usable.isEmpty())
+        return Fail(u"No Image Map was found in the HTML file.\n\nPlease verify your HTML file."_s);
+    // Two images on one map list it twice; that is still one map to choose.
+    QStringList Choices = Usable;
+    Choices.removeDuplicates();
+    QString MapName = RequestedMap;
+    if (MapName.isNull() && Choices.size() > 1)
+        return Fail(u"The HTML file holds several image maps; choose one with --map NAME:\n"_s +
+                    Choices.join(u'\n'));
+    if (MapName.isNull())
+        MapName = Choices.first();
+    else if (!Choices.contains(MapName))
+        return Fail(u"The HTML file has no usable image map named \"%1\". Its usable maps:\n"_s.arg(
+                        MapName) +
+                    Choices.join(u'\n'));
+
+    QString ImageSource;
+    qint32 MapSeq = 0;
+    if (!Parser.GetMapInfo(MapName, ImageSource, MapSeq))
+        return Fail(
+            u"An Image for that image map was not found\n\nPlease verify your HTML file."_s);
+    if (ImageSource.isEmpty())
+        return Fail(u"No Image was found in the image map.\n\nPlease verify your HTML file."_s);
+
+    TMapDocument Map;
+    Map.SetMapName(MapName);
+    Map.SetGraphicFilename(PicturePath(FileName, ImageSource));
+    ImportMap(Map, Parser, MapSeq);
+
+    const QString Title = WholePage ? ProductInfo::Name() + u" map file"_s : QString();
+    QString Html;
+    if (!Map.GenerateHTML(Title, Map.GraphicFileNameOnly(), Map.MapName(), Map.DefaultURL(),
+                          quint8(Map.Border() & 0xFF), WholePage, Html))
+        return Fail(u"The image map \"%1\" has no area that could be imported."_s.arg(MapName));
+    if (!Write(FOutput, Html.toUtf8()))
+        return Fail(u"Cannot write to standard output: "_s + FOutput.errorString());
+    return ecSuccess;
+}
+
+bool THotzoniaCommandLine::Parse(THotzoniaParser& Parser, const QString& FileName)
+{
+    if (!QFileInfo::exists(FileName)) {
+        Fail(u"File Not Found:\n\n"_s + FileName);
+        return false;
+    }
+    if (!Parser.ParseFile(FileName)) {
+        Fail(u"Cannot read %1: %2"_s.arg(FileName, Parser.ErrorString()));
+        return false;
+    }
+    return true;
+}
+
+int THotzoniaCommandLine::Fail(const QString& Message)
+{
+    Write(FErrors, Lines(Message));
+    return ecFailure;
+}
+
+int THotzoniaCommandLine::UsageError(const QString& Message)
+{
+    Write(FErrors, Lines(u"%1: %2 Try '%1 --help'."_s.arg(FProgramName, Message)));
+    return ecUsage;
+}
+
+bool THotzoniaCommandLine::Write(QIODevice& Device, const QByteArray& Bytes)
+{
+    return Device.write(Bytes) == Bytes.size();
+}

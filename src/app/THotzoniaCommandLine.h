@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+class THotzoniaParser;
+
+// The headless side of the program, for scripts and for checking maps in bulk:
+//   --list-maps FILE                       the usable and unusable maps of a page
+//   --export-map FILE [--map NAME] [--page] the map code (or whole page) the editor
+//                                          would produce after opening that map
+//   --help, --version
+// It needs no display and writes to the two devices it is given; standard output gets
+// the generated HTML byte for byte.
+class THotzoniaCommandLine
+{
+public:
+    enum TExitCode
+    {
+        ecSuccess = 0,
+        ecFailure = 1,
+        ecUsage = 2
+    };
+
+    THotzoniaCommandLine(QIODevice& Output, QIODevice& Errors);
+
+    // Whether the program arguments (the program name first) ask for a headless run;
+    // decided before any application object exists.
+    static bool IsHeadlessRequest(const QStringList& Arguments);
+
+    // Runs the request and returns the process exit code.
+    int Run(const QStringList& Arguments);
+
+private:
+    int ListMaps(const QString& FileName);
+    int ExportMap(const QString& FileName, const QString& RequestedMap, bool WholePage);
+    // Parses the file, or reports why it cannot and gives false.
+    bool Parse(THotzoniaParser& Parser, const QString& FileName);
+    int Fail(const QString& Message);
+    int UsageError(const QString& Message);
+    static bool Write(QIODevice& Device, const QByteArray& Bytes);
+
+    QIODevice& FOutput;
+    QIODevice& FErrors;
+    QString FProgramName;
+};

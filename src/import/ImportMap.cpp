@@ -1,0 +1,176 @@
+#include "import/ImportMap.h"
+
+#include "document/TMapDocument.h"
+#include "import/THotzoniaParser.h"
+
+#include <QList>
+#include <QStringTokenizer>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr qint64 MinCoordinate = std::numeric_limits<qint32>::min();
+constexpr qint64 MaxCoordinate = std::numeric_limits<qint32>::max();
+
+qint32 Clamped(qint64 Value)
+{
+    return qint32(std::clamp(Value, MinCoordinate, MaxCoordinate));
+}
+
+int DigitValue(QChar Char, int Base)
+{
+    const char16_t Code = Char.unicode();
+    if (Code >= u'0' && Code <= u'9')
+        return Code - u'0';
+    const char16_t Lower = Code | 0x20;
+    return Base == 16 && Lower >= u'a' && Lower <= u'f' ? Lower - u'a' + 10 : -1;
+}
+
+// One coordinate: leading blanks, a sign, then decimal digits or "$"/"0x" and
+// hexadecimal digits, and nothing after them. Anything else, or a number outside 32
+// bits, gives 0.
+qint32 CoordinateValue(QStringView Text)
+{
+    qsizetype Pos = 0;
+    while (Pos < Text.size() && (Text[Pos] == u' ' || Text[Pos] == u'\t'))
+        ++Pos;
+    bool Negative = false;
+    if (Pos < Text.size() && (Text[Pos] == u'-' || Text[Pos] == u'+'))
+        Negative = Text[Pos++] == u'-';
+    int Base = 10;
+    if (Text.mid(Pos).startsWith(u'$')) {
+        Base = 16;
+        Pos += 1;
+    } else if (Text.mid(Pos).startsWith(u"0x", Qt::CaseInsensitive)) {
+        Base = 16;
+        Pos += 2;
+    }
+    if (Pos == Text.size())
+        return 0;
+    qint64 Magnitude = 0;
+    for (; Pos < Text.size(); ++Pos) {
+        const int Digit = DigitValue(Text[Pos], Base);
+        if (Digit < 0)
+            return 0;
+        Magnitude = Magnitude * Base + Digit;
+        if (Magnitude > MaxCoordinate + 1)
+            return 0;
+    }
+    const qint64 Value = Negative ? -Magnitude : Magnitude;
+    return Value < MinCoordinate || Value > MaxCoordinate ? 0 : qint32(Value);
+}
+
+// The values of a coords text: commas and line breaks separate them, blanks do not,
+// and a break at the very end adds no empty value.
+QList<qint32> CoordinateValues(const QString& Coords)
+{
+    QList<qint32> Values;
+    if (Coords.isEmpty())
+        return Values;
+    QString Lines = Coords;
+    Lines.replace("\r\n"_L1, "\n"_L1).replace(u'\r', u'\n').replace(u',', u'\n');
+    if (Lines.endsWith(u'\n'))
+        Lines.chop(1);
+    for (QStringView Line : QStringTokenizer(Lines, u'\n'))
+        Values.append(CoordinateValue(Line));
+    return Values;
+}
+
+// Temporarily silences the map's OnNewHTML, so a large import does not rebuild the
+// HTML text once per area.
+class TNewHtmlSuspension
+{
+public:
+    explicit TNewHtmlSuspension(TMapDocument& Map)
+        : FMap(Map), FHandler(std::exchange(Map.OnNewHTML, {}))
+    {}
+    ~TNewHtmlSuspension() { FMap.OnNewHTML = std::move(FHandler); }
+    TNewHtmlSuspension(const TNewHtmlSuspension&) = delete;
+    TNewHtmlSuspension& operator=(const TNewHtmlSuspension&) = delete;
+
+private:
+    TMapDocument& FMap;
+    TStatusMessageEvent FHandler;
+};
+
+void AddArea(TMapDocument& Map, const TMapArea& Area)
+{
+    const QList<qint32> Values = CoordinateValues(Area.Coords);
+    const QString MouseOverText = ExtractStatusText(Area.OnMouseOver);
+    switch (Area.Shape) {
+    case shpDefault:
+        Map.SetDefaultURL(Area.Href);
+        Map.SetDefaultTarget(Area.Target);
+        break;
+    case shpRect:
+        if (Values.size() >= 4)
+            Map.AddRectArea(Values[0], Values[1], Values[2], Values[3], Area.Name, Area.Href,
+                            MouseOverText, Area.Alt, Area.Target);
+        break;
+    case shpCircle:
+        if (Values.size() >= 3) {
+            const qint64 X = Values[0], Y = Values[1], Radius = Values[2];
+            Map.AddCircleArea(Clamped(X - Radius), Clamped(Y - Radius), Clamped(X + Radius),
+                              Clamped(Y + Radius), Area.Name, Area.Href, MouseOverText, Area.Alt,
+                              Area.Target);
+        }
+        break;
+    case shpPoly:
+        if (Values.size() >= 3) {
+            TPolyPoints Points{};
+            const int Count = std::min(int(Values.size() / 2), MaxPolyPoints);
+            for (int I = 0; I < Count; ++I)
+                Points[I] = QPoint(Values[2 * I], Values[2 * I + 1]);
+            Map.AddPolyArea(Points, Count, Area.Name, Area.Href, MouseOverText, Area.Alt,
+                            Area.Target, false);
+        }
+        break;
+    case shpUnknown:
+        break;
+    }
+}
+
+} // namespace
+
+void ImportMap(TMapDocument& Map, const THotzoniaParser& Parser, qint32 MapSeq)
+{
+    {
+        const TNewHtmlSuspension Suspension(Map);
+        Map.FreeAreaLists();
+        Map.CreateAreaLists();
+        Map.SelectArea(-1);
+        Map.SetHotIndex(-1);
+
+        bool BlockStarted = false;
+        for (const TMapArea& Area : Parser.MapAreas()) {
+            if (Area.MapSeq != MapSeq) {
+                if (BlockStarted)
+                    break;
+                continue;
+            }
+            BlockStarted = true;
+            AddArea(Map, Area);
+        }
+    }
+    Map.RegenerateHTML();
+}
+
+QString ExtractStatusText(const QString& OnMouseOver)
+{
+    QString Text = OnMouseOver;
+    if (OnMouseOver.startsWith("window.status='"_L1, Qt::CaseInsensitive)) {
+        // The text between the first "='" and the first "';", both searched from the
+        // start; none when "';" is missing or overlaps the "='".
+        const qsizetype Start = OnMouseOver.indexOf("='"_L1) + 2;
+        const qsizetype End = OnMouseOver.indexOf("';"_L1);
+        Text = End >= Start ? OnMouseOver.mid(Start, End - Start) : QString();
+    }
+    if (Text.contains("window.status"_L1, Qt::CaseInsensitive))
+        Text.clear();
+    return Text;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class THotzoniaParser;
+class TMapDocument;
+
+// Turns the parsed areas of one map block into the map's areas. The area list is
+// emptied first; a default area sets the map's default URL and target instead of
+// adding an area. Areas of unknown shape or with too few coordinates are left out,
+// polygons keep their first 100 points, and the map raises OnNewHTML once, when all
+// areas are in.
+void ImportMap(TMapDocument& Map, const THotzoniaParser& Parser, qint32 MapSeq);
+
+// The mouse-over text to keep for an onmouseover value: the status text of the form
+// this program writes ("window.status='...';"), any other script whole, and nothing
+// for a script that sets the status text some other way.
+QString ExtractStatusText(const QString& OnMouseOver);

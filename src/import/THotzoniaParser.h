@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The shape of a parsed area. These codes are the parser's own and differ from the
+// editor's TAreaStyle.
+enum TParsedShape : quint8
+{
+    shpUnknown = 0,
+    shpDefault = 1,
+    shpRect = 2,
+    shpCircle = 3,
+    shpPoly = 4
+};
+
+// The mouse and keyboard event attributes that area and img elements share, each as
+// written (onclick, ondblclick, ... onkeyup).
+struct TMouseKeyEvents
+{
+    QString OnClick;
+    QString OnDblClick;
+    QString OnMouseDown;
+    QString OnMouseUp;
+    QString OnMouseMove;
+    QString OnMouseOut;
+    QString OnMouseOver;
+    QString OnKeyPress;
+    QString OnKeyDown;
+    QString OnKeyUp;
+};
+
+// One area element as written; every text is the attribute of the same name, empty
+// when absent.
+struct TMapArea : TMouseKeyEvents
+{
+    // The block the area stands in: areas after the same map tag share it unless an
+    // image with a map reference stands between them.
+    qint32 MapSeq = 0;
+    QString ParentMap; // name of the most recent map tag before the area
+    QString Name;
+    QString Href;
+    QString Alt;
+    QString Target;
+    TParsedShape Shape = shpUnknown;
+    QString Coords; // unparsed
+    QString TabIndex;
+    QString AccessKey;
+    QString OnFocus;
+    QString OnBlur;
+};
+
+Q_DECLARE_TYPEINFO(TMapArea, Q_RELOCATABLE_TYPE);
+
+// One img element that refers to a map.
+struct TImg : TMouseKeyEvents
+{
+    qint32 MapSeq = 0; // the block counter after this image advanced it
+    QString Src;
+    QString UseMap; // usemap without any "#"; never empty
+    QString Border;
+    QString Name;
+    QString Align;
+    QString Id;
+    QString CssClass;
+    QString HSpace;
+    QString VSpace;
+    QString Title;
+    QString Alt;
+};
+
+Q_DECLARE_TYPEINFO(TImg, Q_RELOCATABLE_TYPE);
+
+// Reads the image maps out of one HTML document: every map name, every area with all
+// its attributes, and every image that refers to a map; then sorts the references into
+// usable ones (the image's map exists) and unusable ones. Each parse replaces all
+// results of the previous one.
+//
+// The four lists compare their entries regardless of letter case; the lookup in
+// GetMapInfo does not.
+class THotzoniaParser
+{
+public:
+    // Parses the file. A name that is no existing file leaves the results untouched and
+    // gives false; a file that cannot be read gives false with ErrorString() set and
+    // leaves the results empty.
+    bool ParseFile(const QString& FileName);
+    // Parses a document held in memory.
+    void ParseHtml(QByteArrayView Html);
+    QString ErrorString() const { return FErrorString; }
+
+    // Finds the first image that refers to MapName exactly (letter case significant)
+    // and sets ImageSource to its src; without one, ImageSource stays as passed. True
+    // when at least one area stands in a map of that exact name; MapSeq is then the
+    // block of the map's first default area, or else of its last area.
+    bool GetMapInfo(const QString& MapName, QString& ImageSource, qint32& MapSeq) const;
+
+    // References of images whose map exists, in document order, one per image.
+    const QStringList& UsableMaps() const { return FUsableMaps; }
+    // Names of the maps that at least one image refers to, in document order.
+    const QStringList& MapNames() const { return FMapNames; }
+    // References of images whose map does not exist, last first.
+    const QStringList& BadImageMaps() const { return FBadImageMaps; }
+    // Names of maps that no image refers to, last first.
+    const QStringList& OrphanMaps() const { return FOrphanMaps; }
+
+    // Every area element, in document order.
+    const QList<TMapArea>& MapAreas() const { return FMapAreas; }
+    // Every image with a map reference, in document order.
+    const QList<TImg>& Imgs() const { return FImgs; }
+
+private:
+    void Clear();
+    void ClassifyMaps();
+
+    QList<TMapArea> FMapAreas;
+    QList<TImg> FImgs;
+    QStringList FUsableMaps;
+    QStringList FMapNames;
+    QStringList FBadImageMaps;
+    QStringList FOrphanMaps;
+    QString FErrorString;
+};

@@ -1,0 +1,326 @@
+#include "import/THtmlTokenizer.h"
+
+#include "import/HtmlEntities.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+// White space here is every code up to 32, as in the trimming of quoted values.
+constexpr bool IsSpace(char C)
+{
+    return static_cast<unsigned char>(C) <= 32;
+}
+
+constexpr bool IsAsciiLetter(char C)
+{
+    return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z');
+}
+
+constexpr bool IsAsciiDigit(char C)
+{
+    return C >= '0' && C <= '9';
+}
+
+constexpr int DigitValue(char C, int Base)
+{
+    if (IsAsciiDigit(C))
+        return C - '0';
+    const char Lower = char(C | 0x20);
+    return Base == 16 && Lower >= 'a' && Lower <= 'f' ? Lower - 'a' + 10 : -1;
+}
+
+// Name is given in lower case; only ASCII letters fold.
+bool EqualsIgnoringCase(QByteArrayView Text, QLatin1StringView Name)
+{
+    if (Text.size() != Name.size())
+        return false;
+    for (qsizetype I = 0; I < Text.size(); ++I) {
+        const char C = Text[I];
+        if ((C >= 'A' && C <= 'Z' ? char(C | 0x20) : C) != Name[I].toLatin1())
+            return false;
+    }
+    return true;
+}
+
+bool StartsWith(const char* Pos, const char* End, std::string_view Prefix)
+{
+    return std::size_t(End - Pos) >= Prefix.size() &&
+           std::memcmp(Pos, Prefix.data(), Prefix.size()) == 0;
+}
+
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+constexpr char32_t LastCodePoint = 0x10FFFF;
+
+// Reads a character reference whose "&" stands just before Pos. Returns the position
+// after its ";", or nullptr when the text there is no complete, known reference.
+const char* ReadReference(const char* Pos, const char* End, char32_t& Code)
+{
+    if (Pos < End && *Pos == '#') {
+        ++Pos;
+        int Base = 10;
+        if (Pos < End && (*Pos == 'x' || *Pos == 'X')) {
+            Base = 16;
+            ++Pos;
+        }
+        const char* Digits = Pos;
+        quint32 Value = 0;
+        for (int Digit; Pos < End && (Digit = DigitValue(*Pos, Base)) >= 0; ++Pos)
+            Value = std::min<quint32>(Value * quint32(Base) + quint32(Digit), LastCodePoint + 1);
+        if (Pos == Digits || Pos == End || *Pos != ';')
+            return nullptr;
+        const bool Surrogate = Value >= 0xD800 && Value <= 0xDFFF;
+        Code = Value == 0 || Surrogate || Value > LastCodePoint ? ReplacementCharacter : Value;
+        return Pos + 1;
+    }
+    const char* Name = Pos;
+    while (Pos < End && (IsAsciiLetter(*Pos) || IsAsciiDigit(*Pos)))
+        ++Pos;
+    if (Pos == Name || Pos == End || *Pos != ';')
+        return nullptr;
+    Code = HtmlEntities::Lookup(QByteArrayView(Name, Pos));
+    return Code ? Pos + 1 : nullptr;
+}
+
+// Code is never a surrogate and never above U+10FFFF.
+void AppendUtf8(std::string& Text, char32_t Code)
+{
+    if (Code < 0x80) {
+        Text += char(Code);
+    } else if (Code < 0x800) {
+        Text += char(0xC0 | (Code >> 6));
+        Text += char(0x80 | (Code & 0x3F));
+    } else if (Code < 0x10000) {
+        Text += char(0xE0 | (Code >> 12));
+        Text += char(0x80 | ((Code >> 6) & 0x3F));
+        Text += char(0x80 | (Code & 0x3F));
+    } else {
+        Text += char(0xF0 | (Code >> 18));
+        Text += char(0x80 | ((Code >> 12) & 0x3F));
+        Text += char(0x80 | ((Code >> 6) & 0x3F));
+        Text += char(0x80 | (Code & 0x3F));
+    }
+}
+
+} // namespace
+
+THtmlTokenizer::THtmlTokenizer(QByteArrayView Html)
+    : FPos(Html.data()), FEnd(Html.data() + Html.size()), FUtf8(Html.isValidUtf8())
+{
+    if (FUtf8 && StartsWith(FPos, FEnd, "\xEF\xBB\xBF"))
+        FPos += 3;
+}
+
+bool THtmlTokenizer::NextStartTag()
+{
+    if (!FRawTextElement.isEmpty()) {
+        SkipRawText(FRawTextElement);
+        FRawTextElement = {};
+    }
+    while (FPos < FEnd) {
+        const auto* Open =
+            static_cast<const char*>(std::memchr(FPos, '<', std::size_t(FEnd - FPos)));
+        if (!Open)
+            break;
+        FPos = Open + 1;
+        if (FPos == FEnd)
+            break;
+        const char Next = *FPos;
+        if (IsAsciiLetter(Next)) {
+            if (!ReadTag(true))
+                break;
+            for (QLatin1StringView Raw : {QLatin1StringView("script"), QLatin1StringView("style")})
+                if (IsElement(Raw))
+                    FRawTextElement = Raw;
+            return true;
+        }
+        if (Next == '/') {
+            ++FPos;
+            ReadTag(false);
+        } else if (Next == '!') {
+            if (StartsWith(FPos, FEnd, "!--")) {
+                FPos += 3;
+                SkipPast("-->");
+            } else if (StartsWith(FPos, FEnd, "![CDATA[")) {
+                FPos += 8;
+                SkipPast("]]>");
+            } else {
+                SkipPast(">");
+            }
+        } else if (Next == '?') {
+            ++FPos;
+            SkipPast("?>");
+        } else if (Next == '%') {
+            ++FPos;
+            SkipPast("%>");
+        }
+        // Any other character: the "<" was text.
+    }
+    FPos = FEnd;
+    FTagName = {};
+    FAttributes.clear();
+    return false;
+}
+
+bool THtmlTokenizer::IsElement(QLatin1StringView Name) const
+{
+    return EqualsIgnoringCase(FTagName, Name);
+}
+
+QString THtmlTokenizer::Attribute(QLatin1StringView Name) const
+{
+    for (const TAttribute& Candidate : FAttributes)
+        if (EqualsIgnoringCase(Candidate.Name, Name))
+            return Decode(Candidate);
+    return QString();
+}
+
+// FPos stands on the first character of the tag's name. The tag and its attributes are
+// read up to the closing ">"; quoted values may hold ">". Returns false when the
+// document ends first (FPos is then at the end) and, for an end tag, always.
+bool THtmlTokenizer::ReadTag(bool IsStartTag)
+{
+    const char* Pos = FPos;
+    while (Pos < FEnd && !IsSpace(*Pos) && *Pos != '/' && *Pos != '>')
+        ++Pos;
+    FTagName = QByteArrayView(FPos, Pos);
+    FAttributes.clear();
+    while (true) {
+        while (Pos < FEnd && (IsSpace(*Pos) || *Pos == '/'))
+            ++Pos;
+        if (Pos == FEnd || (*Pos != '>' && !ReadAttribute(Pos))) {
+            FPos = FEnd;
+            return false;
+        }
+        if (Pos < FEnd && *Pos == '>') {
+            FPos = Pos + 1;
+            return IsStartTag;
+        }
+    }
+}
+
+// Reads one attribute starting at Pos and leaves Pos after it; false when the
+// document ends inside it.
+bool THtmlTokenizer::ReadAttribute(const char*& Pos)
+{
+    TAttribute Attribute;
+    const char* NameBegin = Pos++; // the first character belongs to the name, even "="
+    while (Pos < FEnd && !IsSpace(*Pos) && *Pos != '/' && *Pos != '>' && *Pos != '=')
+        ++Pos;
+    Attribute.Name = QByteArrayView(NameBegin, Pos);
+    while (Pos < FEnd && IsSpace(*Pos))
+        ++Pos;
+    if (Pos == FEnd)
+        return false;
+    if (*Pos == '=') {
+        ++Pos;
+        while (Pos < FEnd && IsSpace(*Pos))
+            ++Pos;
+        if (Pos == FEnd)
+            return false;
+        const char Quote = *Pos;
+        if (Quote == '"' || Quote == '\'' || Quote == '`') {
+            const char* ValueBegin = ++Pos;
+            while (true) {
+                const void* Close = std::memchr(Pos, Quote, std::size_t(FEnd - Pos));
+                if (!Close)
+                    return false;
+                Pos = static_cast<const char*>(Close);
+                // A backslash before the quote makes it part of the value.
+                if (Pos == ValueBegin || Pos[-1] != '\\')
+                    break;
+                ++Pos;
+            }
+            Attribute.Value = QByteArrayView(ValueBegin, Pos);
+            Attribute.Quote = Quote;
+            ++Pos;
+        } else {
+            const char* ValueBegin = Pos;
+            while (Pos < FEnd && !IsSpace(*Pos) && *Pos != '>')
+                ++Pos;
+            Attribute.Value = QByteArrayView(ValueBegin, Pos);
+        }
+    }
+    FAttributes.push_back(Attribute);
+    return true;
+}
+
+void THtmlTokenizer::SkipPast(QByteArrayView Terminator)
+{
+    const std::string_view Rest(FPos, std::size_t(FEnd - FPos));
+    const std::size_t At = Rest.find(std::string_view(Terminator.data(), Terminator.size()));
+    FPos = At == std::string_view::npos ? FEnd : FPos + At + Terminator.size();
+}
+
+// Leaves FPos on the "<" of the element's end tag, or at the end of the document.
+void THtmlTokenizer::SkipRawText(QLatin1StringView Element)
+{
+    const std::string_view Rest(FPos, std::size_t(FEnd - FPos));
+    for (std::size_t At = Rest.find("</"); At != std::string_view::npos;
+         At = Rest.find("</", At + 2)) {
+        const char* Name = FPos + At + 2;
+        if (FEnd - Name < Element.size() ||
+            !EqualsIgnoringCase(QByteArrayView(Name, Element.size()), Element))
+            continue;
+        const char* After = Name + Element.size();
+        if (After == FEnd || IsSpace(*After) || *After == '/' || *After == '>') {
+            FPos += At;
+            return;
+        }
+    }
+    FPos = FEnd;
+}
+
+QString THtmlTokenizer::Decode(const TAttribute& Attribute) const
+{
+    const char* Begin = Attribute.Value.data();
+    const char* End = Begin + Attribute.Value.size();
+    if (Attribute.Quote) {
+        while (Begin < End && IsSpace(*Begin))
+            ++Begin;
+        while (End > Begin && IsSpace(End[-1]))
+            --End;
+    }
+    const auto NeedsWork = [&](char C) { return C == '&' || (C == '\\' && Attribute.Quote); };
+    const char* Pos = std::find_if(Begin, End, NeedsWork);
+    if (Pos == End)
+        return FUtf8 ? QString::fromUtf8(Begin, End - Begin)
+                     : QString::fromLatin1(Begin, End - Begin);
+
+    // The value is gathered as UTF-8 in a buffer kept from value to value, and converted
+    // once at the end.
+    FScratch.clear();
+    const char* Run = Begin;
+    while (Pos < End) {
+        const char* After = nullptr;
+        char32_t Code = 0;
+        if (*Pos == '&') {
+            After = ReadReference(Pos + 1, End, Code);
+        } else if (*Pos == '\\' && Pos + 1 < End && Pos[1] == Attribute.Quote) {
+            After = Pos + 2;
+            Code = char32_t(Attribute.Quote);
+        }
+        if (After) {
+            AppendAsUtf8(Run, Pos);
+            AppendUtf8(FScratch, Code);
+            Run = Pos = After;
+        } else {
+            ++Pos;
+        }
+        Pos = std::find_if(Pos, End, NeedsWork);
+    }
+    AppendAsUtf8(Run, End);
+    return QString::fromUtf8(FScratch.data(), qsizetype(FScratch.size()));
+}
+
+void THtmlTokenizer::AppendAsUtf8(const char* Begin, const char* End) const
+{
+    if (FUtf8) {
+        FScratch.append(Begin, End);
+        return;
+    }
+    for (const char* Pos = Begin; Pos < End; ++Pos)
+        AppendUtf8(FScratch, char32_t(static_cast<unsigned char>(*Pos)));
+}

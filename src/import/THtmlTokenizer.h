@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QLatin1StringView>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// Walks an HTML document once, front to back, and stops at every complete start tag.
+// Everything else is stepped over and never reported as a tag: text, comments,
+// declarations (DOCTYPE, CDATA sections), processing instructions, server blocks
+// ("<%" ... "%>"), end tags, and the raw content of script and style elements. An
+// item cut off by the end of the document reports nothing.
+//
+// The document is UTF-8 when all of it is valid UTF-8 (a byte-order mark is skipped),
+// otherwise ISO 8859-1. Names match regardless of letter case; attribute values are
+// decoded only when asked for, so stepping over markup allocates nothing.
+class THtmlTokenizer
+{
+public:
+    // The bytes are not copied: they must outlive the tokenizer.
+    explicit THtmlTokenizer(QByteArrayView Html);
+
+    // Moves to the next start tag; false when the document holds no further one.
+    bool NextStartTag();
+
+    // Whether the current tag is that element; Name is given in lower case.
+    bool IsElement(QLatin1StringView Name) const;
+    // The value of the tag's first attribute of that name (given in lower case), with
+    // character references replaced; empty when the tag has no such attribute or it
+    // has no "=". Quoted values lose the white space at both ends, and a backslash
+    // before the value's own quote stands for that quote.
+    QString Attribute(QLatin1StringView Name) const;
+
+    bool IsUtf8() const { return FUtf8; }
+
+private:
+    struct TAttribute
+    {
+        QByteArrayView Name;
+        QByteArrayView Value;
+        char Quote = 0; // 0 for a value written without quotes
+    };
+
+    bool ReadTag(bool IsStartTag);
+    bool ReadAttribute(const char*& Pos);
+    void SkipPast(QByteArrayView Terminator);
+    void SkipRawText(QLatin1StringView Element);
+    QString Decode(const TAttribute& Attribute) const;
+    void AppendAsUtf8(const char* Begin, const char* End) const;
+
+    const char* FPos;
+    const char* FEnd;
+    bool FUtf8 = false;
+
+    QByteArrayView FTagName;
+    std::vector<TAttribute> FAttributes; // reused from tag to tag
+    // Set after a script or style start tag: its raw content comes next.
+    QLatin1StringView FRawTextElement;
+    mutable std::string FScratch; // a value being decoded, as UTF-8
+};

@@ -1,0 +1,238 @@
+#include "app/THotzoniaCommandLine.h"
+
+#include <QBuffer>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QString Fixture(const QString& Name)
+{
+    return QStringLiteral(HOTZONIA_FIXTURE_DIR "/") + Name;
+}
+
+struct TRunResult
+{
+    int ExitCode = -1;
+    QByteArray Output;
+    QByteArray Errors;
+};
+
+TRunResult RunCommandLine(const QStringList& Arguments)
+{
+    QBuffer Output;
+    QBuffer Errors;
+    Output.open(QIODevice::WriteOnly);
+    Errors.open(QIODevice::WriteOnly);
+    TRunResult Result;
+    Result.ExitCode =
+        THotzoniaCommandLine(Output, Errors).Run(QStringList{u"hotzonia"_s} + Arguments);
+    Result.Output = Output.data();
+    Result.Errors = Errors.data();
+    return Result;
+}
+
+// The lines as the generator writes them: each one ended by CR LF.
+QByteArray Crlf(std::initializer_list<const char*> Lines)
+{
+    QByteArray Text;
+    for (const char* Line : Lines)
+        Text += QByteArray(Line) + "\r\n";
+    return Text;
+}
+
+const QByteArray OneMapCode =
+    Crlf({"<!-- Beginning of Client Side Image Map -->",
+          "<img src=\"logo.gif\" USEMAP=\"#nav\" BORDER=0>", "<map name=\"nav\">",
+          "  <area shape=\"rect\" coords=\"10,20,110,70\" href=\"index.html?a=1&b=2\"  "
+          "alt=\"Home\" OnMouseOver=\"window.status='Go home'; return true\" "
+          "OnMouseOut=\"window.status=''; return true\">",
+          "  <area shape=\"circle\" coords=\"50,50,10\" href=\"news.html\"  alt=\"\" "
+          "target=\"_blank\">",
+          "  <area shape=\"default\" href=\"sitemap.html\" target=\"_top\">", "</map>",
+          "<!-- End of Client Side Image Map -->"});
+
+} // namespace
+
+class tst_THotzoniaCommandLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void headlessRequests_data();
+    void headlessRequests();
+    void listMaps();
+    void exportMap_data();
+    void exportMap();
+    void failures_data();
+    void failures();
+    void helpAndVersion();
+    void programRunsWithoutDisplay();
+};
+
+void tst_THotzoniaCommandLine::headlessRequests_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("headless");
+
+    QTest::newRow("no arguments start the editor") << QStringList{} << false;
+    QTest::newRow("a plain file is opened in the editor") << QStringList{"page.html"} << false;
+    QTest::newRow("--list-maps FILE") << QStringList{"--list-maps", "page.html"} << true;
+    QTest::newRow("--export-map=FILE") << QStringList{"--export-map=page.html"} << true;
+    QTest::newRow("a stray --page still needs the usage message") << QStringList{"--page"} << true;
+    QTest::newRow("--help and -v") << QStringList{"-v"} << true;
+    QTest::newRow("options after -- are file names") << QStringList{"--", "--list-maps"} << false;
+}
+
+void tst_THotzoniaCommandLine::headlessRequests()
+{
+    QFETCH(QStringList, arguments);
+    QTEST(THotzoniaCommandLine::IsHeadlessRequest(QStringList{u"hotzonia"_s} + arguments),
+          "headless");
+}
+
+void tst_THotzoniaCommandLine::listMaps()
+{
+    const TRunResult Result = RunCommandLine({u"--list-maps"_s, Fixture(u"several-maps.html"_s)});
+    QCOMPARE(Result.ExitCode, 0);
+    QCOMPARE(Result.Output, "usable\ta\nusable\tb\nbad-image\tc\norphan\td\n"_ba);
+    QCOMPARE(Result.Errors, QByteArray());
+}
+
+void tst_THotzoniaCommandLine::exportMap_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("output");
+
+    QTest::newRow("the only map, picture name after a backslash, from the first image")
+        << QStringList{"--export-map", Fixture(u"one-map.html"_s)} << OneMapCode;
+    QTest::newRow("--map picks one of several")
+        << QStringList{"--export-map", Fixture(u"several-maps.html"_s), "--map", "b"}
+        << Crlf({"<!-- Beginning of Client Side Image Map -->",
+                 "<img src=\"b.gif\" USEMAP=\"#b\" BORDER=0>", "<map name=\"b\">",
+                 "  <area shape=\"rect\" coords=\"5,6,7,8\" href=\"b.html\"  alt=\"\">", "</map>",
+                 "<!-- End of Client Side Image Map -->"});
+    QTest::newRow("--page writes the whole page")
+        << QStringList{"--export-map", Fixture(u"one-map.html"_s), "--page"}
+        << Crlf({"<html>", "<head>", "  <title>Quillfern Hotzonia map file</title>",
+                 "  <meta name=\"generator\" content=\"Quillfern Hotzonia\">", "</head>", "<body>",
+                 "", "<!-- Created by Quillfern Hotzonia (hotzonia.quillfern.org) -->", ""}) +
+               OneMapCode + Crlf({"</body>", "</html>"});
+    QTest::newRow("an ISO 8859-1 page comes out as UTF-8")
+        << QStringList{"--export-map", Fixture(u"latin1.html"_s)}
+        << Crlf({"<!-- Beginning of Client Side Image Map -->",
+                 "<img src=\"b.gif\" USEMAP=\"#m\" BORDER=0>", "<map name=\"m\">",
+                 "  <area shape=\"rect\" coords=\"1,2,3,4\" href=\"\"  alt=\"\xC3\x9C"
+                 "berlingen\">",
+                 "</map>", "<!-- End of Client Side Image Map -->"});
+}
+
+void tst_THotzoniaCommandLine::exportMap()
+{
+    QFETCH(QStringList, arguments);
+    const TRunResult Result = RunCommandLine(arguments);
+    QCOMPARE(Result.Errors, QByteArray());
+    QCOMPARE(Result.ExitCode, 0);
+    QTEST(Result.Output, "output");
+}
+
+void tst_THotzoniaCommandLine::failures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    const QString Missing = Fixture(u"missing.html"_s);
+    QTest::newRow("missing file") << QStringList{"--list-maps", Missing} << 1
+                                  << u"File Not Found:\n\n"_s + Missing + u'\n';
+    QTest::newRow("a folder cannot be read")
+        << QStringList{"--export-map", QStringLiteral(HOTZONIA_FIXTURE_DIR)} << 1
+        << u"Cannot read "_s;
+    QTest::newRow("no usable map")
+        << QStringList{"--export-map", Fixture(u"no-usable-map.html"_s)} << 1
+        << u"No Image Map was found in the HTML file.\n\nPlease verify your HTML file.\n"_s;
+    QTest::newRow("several maps and no --map lists them")
+        << QStringList{"--export-map", Fixture(u"several-maps.html"_s)} << 1
+        << u"choose one with --map NAME:\na\nb\n"_s;
+    QTest::newRow("--map names no usable map")
+        << QStringList{"--export-map", Fixture(u"several-maps.html"_s), "--map", "d"} << 1
+        << u"no usable image map named \"d\""_s;
+    QTest::newRow("--map is case-sensitive")
+        << QStringList{"--export-map", Fixture(u"several-maps.html"_s), "--map=A"} << 1
+        << u"no usable image map named \"A\""_s;
+    QTest::newRow("no area of that exact name")
+        << QStringList{"--export-map", Fixture(u"case-mismatch.html"_s)} << 1
+        << u"An Image for that image map was not found\n\nPlease verify your HTML file.\n"_s;
+    QTest::newRow("an image without src")
+        << QStringList{"--export-map", Fixture(u"no-src.html"_s)} << 1
+        << u"No Image was found in the image map.\n\nPlease verify your HTML file.\n"_s;
+    QTest::newRow("a map with nothing to import")
+        << QStringList{"--export-map", Fixture(u"no-importable-area.html"_s)} << 1
+        << u"has no area that could be imported"_s;
+    QTest::newRow("unknown option")
+        << QStringList{"--list-map", "x.html"} << 2 << u"Unknown option 'list-map'."_s;
+    QTest::newRow("missing value")
+        << QStringList{"--list-maps"} << 2 << u"Missing value after '--list-maps'."_s;
+    QTest::newRow("both commands") << QStringList{"--list-maps", "a.html", "--export-map", "b.html"}
+                                   << 2 << u"cannot be combined"_s;
+    QTest::newRow("--page without --export-map")
+        << QStringList{"--page", "a.html"} << 2 << u"go with --export-map"_s;
+    QTest::newRow("--map with --list-maps")
+        << QStringList{"--list-maps", "a.html", "--map", "m"} << 2 << u"go with --export-map"_s;
+    QTest::newRow("an extra file") << QStringList{"--list-maps", "a.html", "b.html"} << 2
+                                   << u"Unexpected argument 'b.html'."_s;
+    QTest::newRow("a repeated --map")
+        << QStringList{"--export-map", "a.html", "--map", "x", "--map", "y"} << 2
+        << u"--map is given more than once."_s;
+}
+
+void tst_THotzoniaCommandLine::failures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const TRunResult Result = RunCommandLine(arguments);
+    QTEST(Result.ExitCode, "exitCode");
+    QCOMPARE(Result.Output, QByteArray());
+    QVERIFY2(QString::fromUtf8(Result.Errors).contains(message), Result.Errors.constData());
+    if (Result.ExitCode == THotzoniaCommandLine::ecUsage) {
+        QVERIFY(Result.Errors.endsWith("Try 'hotzonia --help'.\n"));
+        QCOMPARE(Result.Errors.count('\n'), 1);
+    }
+}
+
+void tst_THotzoniaCommandLine::helpAndVersion()
+{
+    const TRunResult Version = RunCommandLine({u"--version"_s});
+    QCOMPARE(Version.ExitCode, 0);
+    QCOMPARE(Version.Output, "Quillfern Hotzonia 4.0\n"_ba);
+
+    const TRunResult Help = RunCommandLine({u"--help"_s});
+    QCOMPARE(Help.ExitCode, 0);
+    for (const char* Option :
+         {"--list-maps <FILE>", "--export-map <FILE>", "--map <NAME>", "--page", "--version"})
+        QVERIFY2(Help.Output.contains(Option), Option);
+}
+
+// The real program: headless even where no display could be opened, and standard
+// output gets the generated bytes untouched.
+void tst_THotzoniaCommandLine::programRunsWithoutDisplay()
+{
+    QProcess Program;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.insert(u"QT_QPA_PLATFORM"_s, u"no-such-platform"_s);
+    Environment.remove(u"DISPLAY"_s);
+    Environment.remove(u"WAYLAND_DISPLAY"_s);
+    Program.setProcessEnvironment(Environment);
+    Program.start(QStringLiteral(HOTZONIA_PROGRAM),
+                  {u"--export-map"_s, Fixture(u"one-map.html"_s)});
+    QVERIFY(Program.waitForFinished(60000));
+    QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Program.readAllStandardError(), QByteArray());
+    QCOMPARE(Program.exitCode(), 0);
+    QCOMPARE(Program.readAllStandardOutput(), OneMapCode);
+}
+
+QTEST_GUILESS_MAIN(tst_THotzoniaCommandLine)
+#include "tst_THotzoniaCommandLine.moc"

@@ -1,0 +1,262 @@
+#include "document/TMapDocument.h"
+#include "import/ImportMap.h"
+#include "import/THotzoniaParser.h"
+
+#include <QtTest>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QString Numbers(std::initializer_list<qint32> Values)
+{
+    QStringList Texts;
+    for (qint32 Value : Values)
+        Texts << QString::number(Value);
+    return Texts.join(u',');
+}
+
+// One line per area of the map: its kind and geometry as stored.
+QStringList Geometry(const TMapDocument& Map)
+{
+    QStringList Lines;
+    for (int I = 0; I < Map.AreaCount(); ++I) {
+        const TAreaRec& Area = Map.Area(I);
+        if (Area.Box) {
+            Lines << u"rect "_s + Numbers({Area.Box->Left, Area.Box->Top, Area.Box->Right,
+                                           Area.Box->Bottom});
+        } else if (Area.Circle) {
+            Lines << u"circle "_s + Numbers({Area.Circle->Left, Area.Circle->Top,
+                                             Area.Circle->Right, Area.Circle->Bottom});
+        } else if (Area.Poly) {
+            QStringList Points;
+            for (int P = 0; P < Area.Poly->Count; ++P)
+                Points << Numbers({Area.Poly->Points[P].x(), Area.Poly->Points[P].y()});
+            Lines << u"poly %1: "_s.arg(Area.Poly->Count) + Points.join(u' ');
+        }
+    }
+    return Lines;
+}
+
+// Imports the one map "m" of a page.
+void ImportOnlyMap(TMapDocument& Map, const QByteArray& Html)
+{
+    THotzoniaParser Parser;
+    Parser.ParseHtml(Html);
+    QString ImageSource;
+    qint32 MapSeq = -1;
+    QVERIFY(Parser.GetMapInfo(u"m"_s, ImageSource, MapSeq));
+    ImportMap(Map, Parser, MapSeq);
+}
+
+QByteArray PageWithArea(const QByteArray& Area)
+{
+    return "<img src=m.gif usemap=#m><map name=m>" + Area + "</map>";
+}
+
+QByteArray PolyCoords(int Values)
+{
+    QByteArrayList Texts;
+    for (int I = 0; I < Values; ++I)
+        Texts << QByteArray::number(I);
+    return Texts.join(',');
+}
+
+// "0,1 2,3 ..." for the points PolyCoords writes.
+QString PolyPoints(int Count)
+{
+    QStringList Points;
+    for (int I = 0; I < Count; ++I)
+        Points << Numbers({2 * I, 2 * I + 1});
+    return Points.join(u' ');
+}
+
+} // namespace
+
+class tst_ImportMap : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void coordinates_data();
+    void coordinates();
+    void shapes_data();
+    void shapes();
+    void takesOverTheTexts();
+    void defaultAreaSetsTheMapDefaults();
+    void importsOnlyTheGivenBlock_data();
+    void importsOnlyTheGivenBlock();
+    void replacesTheAreasAndReportsOnce();
+    void extractStatusText_data();
+    void extractStatusText();
+};
+
+void tst_ImportMap::coordinates_data()
+{
+    QTest::addColumn<QByteArray>("coords");
+    QTest::addColumn<QStringList>("areas");
+
+    const auto Rect = [](const char* Box) { return QStringList{u"rect "_s + QLatin1String(Box)}; };
+    QTest::newRow("blank after a comma is skipped") << "10,20, 30,40"_ba << Rect("10,20,30,40");
+    QTest::newRow("blank before a comma makes 0") << "10 ,20,30,40"_ba << Rect("0,20,30,40");
+    QTest::newRow("blanks alone do not separate") << "10 20 30 40"_ba << QStringList{};
+    QTest::newRow("a trailing comma adds no value") << "1,2,3,4,"_ba << Rect("1,2,3,4");
+    QTest::newRow("three values are too few") << "1,2,3"_ba << QStringList{};
+    QTest::newRow("line breaks separate values") << "1,2\n3\r\n4"_ba << Rect("1,2,3,4");
+    QTest::newRow("empty items are 0") << ",2,,4"_ba << Rect("0,2,0,4");
+    QTest::newRow("signs and hexadecimal forms") << "+7,-$1f,0x10,-0X2"_ba << Rect("7,-31,16,-2");
+    QTest::newRow("a decimal point or trailing letters make 0")
+        << "1.5,2px,3,4"_ba << Rect("0,0,3,4");
+    QTest::newRow("values outside 32 bits make 0")
+        << "2147483648,-2147483648,2147483647,-2147483649"_ba << Rect("0,-2147483648,2147483647,0");
+    QTest::newRow("hexadecimal outside 32 bits makes 0")
+        << "$FFFFFFFF,$7FFFFFFF,-$80000000,0x100000000"_ba << Rect("0,2147483647,-2147483648,0");
+    QTest::newRow("corners stay in the order written") << "40,30,10,20"_ba << Rect("40,30,10,20");
+    QTest::newRow("further values are ignored") << "1,2,3,4,5,6"_ba << Rect("1,2,3,4");
+}
+
+void tst_ImportMap::coordinates()
+{
+    QFETCH(QByteArray, coords);
+    TMapDocument Map;
+    ImportOnlyMap(Map, PageWithArea("<area shape=rect coords=\"" + coords + "\">"));
+    QTEST(Geometry(Map), "areas");
+}
+
+void tst_ImportMap::shapes_data()
+{
+    QTest::addColumn<QByteArray>("area");
+    QTest::addColumn<QStringList>("areas");
+
+    QTest::newRow("circle becomes its bounding box")
+        << "<area shape=circle coords=50,50,10>"_ba << QStringList{"circle 40,40,60,60"};
+    QTest::newRow("circle edges beyond 32 bits are clamped")
+        << "<area shape=circle coords=2147483647,-2147483648,2147483647>"_ba
+        << QStringList{"circle 0,-2147483648,2147483647,-1"};
+    QTest::newRow("circle with two values is left out")
+        << "<area shape=circle coords=1,2>"_ba << QStringList{};
+    QTest::newRow("polygon with 7 values has 3 points")
+        << "<area shape=poly coords=1,2,3,4,5,6,7>"_ba << QStringList{"poly 3: 1,2 3,4 5,6"};
+    QTest::newRow("polygon with 3 values has 1 point")
+        << "<area shape=poly coords=1,2,3>"_ba << QStringList{"poly 1: 1,2"};
+    QTest::newRow("polygon with 2 values is left out")
+        << "<area shape=poly coords=1,2>"_ba << QStringList{};
+    QTest::newRow("polygon keeps its first 100 points")
+        << "<area shape=poly coords=" + PolyCoords(250) + ">"
+        << QStringList{u"poly 100: "_s + PolyPoints(100)};
+    QTest::newRow("unknown shapes are left out")
+        << "<area shape=polygon coords=1,2,3,4,5,6><area coords=1,2,3,4>"_ba << QStringList{};
+}
+
+void tst_ImportMap::shapes()
+{
+    QFETCH(QByteArray, area);
+    TMapDocument Map;
+    ImportOnlyMap(Map, PageWithArea(area));
+    QTEST(Geometry(Map), "areas");
+}
+
+void tst_ImportMap::takesOverTheTexts()
+{
+    TMapDocument Map;
+    ImportOnlyMap(Map,
+                  PageWithArea("<area shape=rect coords=0,0,9,9 name=Home href=\"a.html?x=1&amp;"
+                               "y=2\" alt=Start target=_blank onmouseover=\"window.status="
+                               "'Go home';return true\" title=ignored>"_ba));
+    QCOMPARE(Map.AreaCount(), 1);
+    const TAreaRec& Area = Map.Area(0);
+    QCOMPARE(Area.Name, u"Home"_s);
+    QCOMPARE(Area.URL, u"a.html?x=1&y=2"_s);
+    QCOMPARE(Area.AltText, u"Start"_s);
+    QCOMPARE(Area.Target, u"_blank"_s);
+    QCOMPARE(Area.MouseOverText, u"Go home"_s);
+}
+
+void tst_ImportMap::defaultAreaSetsTheMapDefaults()
+{
+    TMapDocument Map;
+    Map.SetDefaultURL(u"previous.html"_s);
+    Map.SetDefaultTarget(u"_previous"_s);
+    ImportOnlyMap(Map, PageWithArea("<area shape=rect coords=0,0,1,1>"_ba));
+    QCOMPARE(Map.DefaultURL(), u"previous.html"_s);
+    QCOMPARE(Map.DefaultTarget(), u"_previous"_s);
+
+    ImportOnlyMap(Map, PageWithArea("<area shape=DEFAULT href=all.html target=_top>"_ba));
+    QCOMPARE(Map.DefaultURL(), u"all.html"_s);
+    QCOMPARE(Map.DefaultTarget(), u"_top"_s);
+    QCOMPARE(Map.AreaCount(), 0);
+}
+
+void tst_ImportMap::importsOnlyTheGivenBlock_data()
+{
+    QTest::addColumn<int>("mapSeq");
+    QTest::addColumn<QStringList>("urls");
+
+    // Block 2: m before the image; 3: m after it; 4: the map "other".
+    QTest::newRow("areas before the splitting image") << 2 << QStringList{"first-block.html"};
+    QTest::newRow("areas after the splitting image") << 3 << QStringList{"second-block.html"};
+    QTest::newRow("the next map") << 4 << QStringList{"other.html"};
+    QTest::newRow("a block with no areas") << 1 << QStringList{};
+}
+
+void tst_ImportMap::importsOnlyTheGivenBlock()
+{
+    QFETCH(int, mapSeq);
+    THotzoniaParser Parser;
+    QVERIFY(Parser.ParseFile(QStringLiteral(HOTZONIA_FIXTURE_DIR "/split-by-image.html")));
+    TMapDocument Map;
+    ImportMap(Map, Parser, mapSeq);
+    QStringList Urls;
+    for (int I = 0; I < Map.AreaCount(); ++I)
+        Urls << Map.Area(I).URL;
+    QTEST(Urls, "urls");
+}
+
+void tst_ImportMap::replacesTheAreasAndReportsOnce()
+{
+    TMapDocument Map;
+    Map.AddRectArea(0, 0, 5, 5, {}, u"old.html"_s, {}, {}, {});
+    Map.SelectArea(0);
+    QStringList Reported;
+    Map.OnNewHTML = [&Reported](QObject*, const QString& Html) { Reported << Html; };
+
+    ImportOnlyMap(Map, PageWithArea("<area shape=rect coords=1,1,2,2 href=a.html>"
+                                    "<area shape=circle coords=5,5,1 href=b.html>"_ba));
+
+    QCOMPARE(Map.AreaCount(), 2);
+    QCOMPARE(Map.Area(0).URL, u"a.html"_s);
+    QCOMPARE(Map.SelectedIndex(), -1);
+    QCOMPARE(Reported.size(), 1);
+    QVERIFY(Reported.first().contains(u"b.html"_s));
+    QVERIFY(Map.OnNewHTML);
+}
+
+void tst_ImportMap::extractStatusText_data()
+{
+    QTest::addColumn<QString>("onMouseOver");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("our own form gives the text")
+        << u"window.status='Home';return true"_s << u"Home"_s;
+    QTest::newRow("as this program writes it")
+        << u"window.status='Go home'; return true"_s << u"Go home"_s;
+    QTest::newRow("letter case of the prefix is ignored")
+        << u"Window.Status='Home';"_s << u"Home"_s;
+    QTest::newRow("without the closing '; nothing") << u"window.status='Home'"_s << QString();
+    QTest::newRow("an empty status text") << u"window.status=''; return true"_s << QString();
+    QTest::newRow("other scripts are kept whole") << u"this.src='b.gif'"_s << u"this.src='b.gif'"_s;
+    QTest::newRow("other scripts that set the status give nothing")
+        << u"x(); window.status='Hi';"_s << QString();
+    QTest::newRow("only the first status text is taken")
+        << u"window.status='a';window.status='b';"_s << u"a"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void tst_ImportMap::extractStatusText()
+{
+    QFETCH(QString, onMouseOver);
+    QTEST(ExtractStatusText(onMouseOver), "text");
+}
+
+QTEST_APPLESS_MAIN(tst_ImportMap)
+#include "tst_ImportMap.moc"
