@@ -13,8 +13,7 @@ namespace {
 
 QIcon IconFile(const QString& Name)
 {
-    static const bool Registered = (RegisterIconResources(), true);
-    Q_UNUSED(Registered);
+    [[maybe_unused]] static const bool Registered = (RegisterIconResources(), true);
     return QIcon(QStringLiteral(":/icons/") + Name + QStringLiteral(".svg"));
 }
 

@@ -3,6 +3,7 @@
 #include "app/THtmlHighlighter.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
@@ -38,17 +39,13 @@ THtmlPane::THtmlPane(QWidget* Parent)
 
 int THtmlPane::MarginX() const
 {
-    const qreal Column = fontMetrics().horizontalAdvance(QString(MarginColumn, u'x'));
+    const qreal Column = QFontMetricsF(font()).horizontalAdvance(u'x') * MarginColumn;
     return qRound(contentOffset().x() + document()->documentMargin() + Column);
 }
 
 void THtmlPane::paintEvent(QPaintEvent* Event)
 {
-    {
-        // Under the text, so a long line stays readable where it crosses the margin.
-        QPainter Painter(viewport());
-        const int X = MarginX();
-        Painter.fillRect(X, 0, 1, viewport()->height(), MarginColor);
-    }
+    // Under the text, so a long line stays readable where it crosses the margin.
+    QPainter(viewport()).fillRect(MarginX(), 0, 1, viewport()->height(), MarginColor);
     QPlainTextEdit::paintEvent(Event);
 }
