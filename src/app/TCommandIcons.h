@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QIcon>
+
+// The program's own pictures for its commands, drawn as SVG and built into the program.
+
+// The picture of the command with this tag, or a null icon for a tag without one. The
+// recent-file entries (10107) have none of their own: they show RecentPictureIcon() or
+// RecentHtmlIcon() by the kind of file.
+QIcon CommandIcon(int Tag);
+
+QIcon AppIcon();
+QIcon RecentFilesIcon();
+QIcon RecentPictureIcon();
+QIcon RecentHtmlIcon();
+QIcon DesignTabIcon();
+QIcon PreviewTabIcon();

@@ -1,0 +1,188 @@
+#include "app/THtmlHighlighter.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// Where a line ends, carried to the next line as its block state.
+enum TBlockState
+{
+    bsText,
+    bsComment,
+    bsTag,
+    bsDoubleQuoted,
+    bsSingleQuoted,
+};
+
+const QString CommentStart = QStringLiteral("<!--");
+const QString CommentEnd = QStringLiteral("-->");
+
+QTextCharFormat Colored(QRgb Color, bool Italic = false)
+{
+    QTextCharFormat Format;
+    Format.setForeground(QColor(Color));
+    if (Italic)
+        Format.setFontItalic(true);
+    return Format;
+}
+
+bool IsTagNameChar(QChar C)
+{
+    return C.isLetterOrNumber() || C == u'-' || C == u'_' || C == u':' || C == u'.';
+}
+
+bool ClosesEmptyTag(const QString& Text, int Pos)
+{
+    return Text.at(Pos) == u'/' && Pos + 1 < Text.size() && Text.at(Pos + 1) == u'>';
+}
+
+// A word inside a tag ends at white space, the tag's end, '=' or a quote.
+bool EndsWord(const QString& Text, int Pos)
+{
+    const QChar C = Text.at(Pos);
+    return C.isSpace() || C == u'>' || C == u'=' || C == u'"' || C == u'\'' ||
+           ClosesEmptyTag(Text, Pos);
+}
+
+// '<' opens a tag only before a name, '/', '!' or '?': "a < b" stays text.
+bool OpensTag(const QString& Text, int Pos)
+{
+    if (Pos + 1 >= Text.size())
+        return false;
+    const QChar Next = Text.at(Pos + 1);
+    return Next.isLetter() || Next == u'/' || Next == u'!' || Next == u'?';
+}
+
+} // namespace
+
+THtmlHighlighter::THtmlHighlighter(QTextDocument* Parent) : QSyntaxHighlighter(Parent)
+{
+    FFormats[htTag] = Colored(0x1F5C99);
+    FFormats[htAttribute] = Colored(0x7B3F98);
+    FFormats[htValue] = Colored(0xA3461D);
+    FFormats[htEntity] = Colored(0x0B7C7C);
+    FFormats[htComment] = Colored(0x7A8088, true);
+}
+
+void THtmlHighlighter::highlightBlock(const QString& Text)
+{
+    FState = qMax(previousBlockState(), int(bsText));
+    FAfterEquals = false;
+    int Pos = 0;
+    while (Pos < Text.size()) {
+        switch (FState) {
+        case bsComment:
+            Pos = HighlightComment(Text, Pos);
+            break;
+        case bsTag:
+            Pos = HighlightInsideTag(Text, Pos);
+            break;
+        case bsDoubleQuoted:
+            Pos = HighlightQuoted(Text, Pos, u'"');
+            break;
+        case bsSingleQuoted:
+            Pos = HighlightQuoted(Text, Pos, u'\'');
+            break;
+        default:
+            Pos = HighlightText(Text, Pos);
+            break;
+        }
+    }
+    setCurrentBlockState(FState);
+}
+
+int THtmlHighlighter::HighlightComment(const QString& Text, int Pos)
+{
+    const int End = Text.indexOf(CommentEnd, Pos);
+    const int Stop = End < 0 ? Text.size() : End + CommentEnd.size();
+    setFormat(Pos, Stop - Pos, FFormats[htComment]);
+    if (End >= 0)
+        FState = bsText;
+    return Stop;
+}
+
+// Plain text up to the next tag or comment, with its entities.
+int THtmlHighlighter::HighlightText(const QString& Text, int Pos)
+{
+    int Open = Text.indexOf(u'<', Pos);
+    while (Open >= 0 && !OpensTag(Text, Open))
+        Open = Text.indexOf(u'<', Open + 1);
+    const int Stop = Open < 0 ? Text.size() : Open;
+    HighlightEntities(Text, Pos, Stop);
+    if (Open < 0)
+        return Stop;
+
+    if (QStringView(Text).sliced(Open).startsWith(CommentStart)) {
+        FState = bsComment;
+        setFormat(Open, CommentStart.size(), FFormats[htComment]);
+        return Open + CommentStart.size();
+    }
+    // '<', then '/', '!' or '?', then the element's name.
+    int NameEnd = Open + 2;
+    while (NameEnd < Text.size() && IsTagNameChar(Text.at(NameEnd)))
+        ++NameEnd;
+    setFormat(Open, NameEnd - Open, FFormats[htTag]);
+    FState = bsTag;
+    FAfterEquals = false;
+    return NameEnd;
+}
+
+int THtmlHighlighter::HighlightInsideTag(const QString& Text, int Pos)
+{
+    const QChar C = Text.at(Pos);
+    if (C.isSpace())
+        return Pos + 1;
+    if (C == u'>' || ClosesEmptyTag(Text, Pos)) {
+        const int Length = C == u'>' ? 1 : 2;
+        setFormat(Pos, Length, FFormats[htTag]);
+        FState = bsText;
+        return Pos + Length;
+    }
+    if (C == u'=') {
+        FAfterEquals = true;
+        return Pos + 1;
+    }
+    if (C == u'"' || C == u'\'') {
+        setFormat(Pos, 1, FFormats[htValue]);
+        FState = C == u'"' ? bsDoubleQuoted : bsSingleQuoted;
+        FAfterEquals = false;
+        return Pos + 1;
+    }
+    // A name, or an unquoted value after '='.
+    int End = Pos + 1;
+    while (End < Text.size() && !EndsWord(Text, End))
+        ++End;
+    const bool IsValue = FAfterEquals;
+    setFormat(Pos, End - Pos, FFormats[IsValue ? htValue : htAttribute]);
+    if (IsValue)
+        HighlightEntities(Text, Pos, End);
+    FAfterEquals = false;
+    return End;
+}
+
+// The rest of a quoted value up to and with its closing quote, which may be on a
+// later line.
+int THtmlHighlighter::HighlightQuoted(const QString& Text, int Pos, QChar Quote)
+{
+    const int Close = Text.indexOf(Quote, Pos);
+    const int Stop = Close < 0 ? Text.size() : Close + 1;
+    setFormat(Pos, Stop - Pos, FFormats[htValue]);
+    HighlightEntities(Text, Pos, Stop);
+    if (Close >= 0)
+        FState = bsTag;
+    return Stop;
+}
+
+void THtmlHighlighter::HighlightEntities(const QString& Text, int From, int To)
+{
+    static const QRegularExpression Entity(
+        QStringLiteral("&(?:#[0-9]+|#[xX][0-9A-Fa-f]+|[A-Za-z][A-Za-z0-9]*);"));
+    for (int Amp = Text.indexOf(u'&', From); Amp >= 0 && Amp < To;
+         Amp = Text.indexOf(u'&', Amp + 1)) {
+        const QRegularExpressionMatch Match =
+            Entity.match(Text, Amp, QRegularExpression::NormalMatch,
+                         QRegularExpression::AnchorAtOffsetMatchOption);
+        if (Match.hasMatch() && Match.capturedEnd() <= To)
+            setFormat(Amp, Match.capturedLength(), FFormats[htEntity]);
+    }
+}
