@@ -106,14 +106,14 @@ TPropertyGrid::TPropertyGrid(QWidget* Parent) : QWidget(Parent)
     Outer->addStretch(1);
 }
 
-TPropertyRow& TPropertyGrid::AddRow(const TPropertyRowSpec& Spec)
+TPropertyRow& TPropertyGrid::AddRow(const TPropertyRowInfo& Info)
 {
-    FRows.push_back(std::unique_ptr<TPropertyRow>(new TPropertyRow(Spec, RowCount())));
+    FRows.push_back(std::unique_ptr<TPropertyRow>(new TPropertyRow(Info, RowCount())));
     TPropertyRow& Row = *FRows.back();
 
-    auto* Caption = new QLabel(Spec.Caption, this);
+    auto* Caption = new QLabel(Info.Caption, this);
     Caption->setFixedWidth(CaptionWidth);
-    if (Spec.Bold) {
+    if (Info.Bold) {
         QFont Bold = Caption->font();
         Bold.setBold(true);
         Caption->setFont(Bold);
@@ -133,19 +133,19 @@ TPropertyRow& TPropertyGrid::AddRow(const TPropertyRowSpec& Spec)
 
 QWidget* TPropertyGrid::CreateEditor(TPropertyRow& Row)
 {
-    const TPropertyRowSpec& Spec = Row.FSpec;
-    switch (Spec.Editor) {
+    const TPropertyRowInfo& Info = Row.FInfo;
+    switch (Info.Editor) {
     case TPropertyEditor::Text:
         Row.FLineEdit = new QLineEdit(this);
-        if (Spec.MaxLength > 0)
-            Row.FLineEdit->setMaxLength(Spec.MaxLength);
+        if (Info.MaxLength > 0)
+            Row.FLineEdit->setMaxLength(Info.MaxLength);
         return Row.FLineEdit;
     case TPropertyEditor::DropDownList: {
         auto* List = new TDropDownEditor(this);
-        List->addItems(Spec.Choices);
+        List->addItems(Info.Choices);
         List->setCurrentIndex(-1);
-        if (Spec.MaxLength > 0)
-            List->lineEdit()->setMaxLength(Spec.MaxLength);
+        if (Info.MaxLength > 0)
+            List->lineEdit()->setMaxLength(Info.MaxLength);
         List->OnCloseUp = [this, &Row] {
             if (OnCloseUp)
                 OnCloseUp(Row);

@@ -22,7 +22,7 @@ enum class TPropertyEditor
 };
 
 // What a row is made of; the grid builds its caption and editor from it.
-struct TPropertyRowSpec
+struct TPropertyRowInfo
 {
     int Tag = 0;
     QString Caption{};
@@ -41,11 +41,10 @@ public:
     TPropertyRow(const TPropertyRow&) = delete;
     TPropertyRow& operator=(const TPropertyRow&) = delete;
 
-    int Tag() const { return FSpec.Tag; }
+    int Tag() const { return FInfo.Tag; }
     int Index() const { return FIndex; }
-    QString Caption() const { return FSpec.Caption; }
-    QString Hint() const { return FSpec.Hint; }
-    void SetHint(const QString& Value) { FSpec.Hint = Value; }
+    QString Caption() const { return FInfo.Caption; }
+    QString Hint() const { return FInfo.Hint; }
 
     // The last posted or set value; the editor may hold text not yet posted.
     QString Value() const { return FValue; }
@@ -63,13 +62,13 @@ public:
 
 private:
     friend class TPropertyGrid;
-    TPropertyRow(const TPropertyRowSpec& Spec, int Index) : FSpec(Spec), FIndex(Index) {}
+    TPropertyRow(const TPropertyRowInfo& Info, int Index) : FInfo(Info), FIndex(Index) {}
 
-    TPropertyRowSpec FSpec;
+    TPropertyRowInfo FInfo;
     int FIndex;
     QString FValue;
     QLabel* FCaptionLabel = nullptr;
-    // Exactly one of these is the editor, as FSpec.Editor says.
+    // Exactly one of these is the editor, as FInfo.Editor says.
     QLineEdit* FLineEdit = nullptr; // Text and EllipsisText
     QComboBox* FComboBox = nullptr; // DropDownList
     QLabel* FLabel = nullptr;       // Label
@@ -96,7 +95,7 @@ public:
 
     explicit TPropertyGrid(QWidget* Parent = nullptr);
 
-    TPropertyRow& AddRow(const TPropertyRowSpec& Spec);
+    TPropertyRow& AddRow(const TPropertyRowInfo& Info);
     int RowCount() const { return int(FRows.size()); }
     // Index must be valid.
     TPropertyRow& Row(int Index) const { return *FRows.at(std::size_t(Index)); }
