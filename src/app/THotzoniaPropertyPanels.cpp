@@ -70,7 +70,7 @@ void ClearRows(const TPropertyGrid& Grid)
 } // namespace
 
 THotzoniaPropertyPanels::THotzoniaPropertyPanels(THotzoniaPanel& Editor, QWidget* Parent)
-    : QObject(Parent), FEditor(Editor), FHintCaption(QStringLiteral("Property Hint"))
+    : FEditor(Editor), FHintCaption(QStringLiteral("Property Hint"))
 {
     CreateAreaPanel(Parent);
     CreateMapGrid(Parent);

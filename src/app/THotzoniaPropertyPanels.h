@@ -36,9 +36,10 @@ inline constexpr int AreaShapeTag = 5;
 // edited. Edits posted in the area and map grids are written into the editor's map,
 // which regenerates the HTML; nothing here asks the user anything.
 //
-// The panels own their four widgets (AreaPanel, MapPanel, ImagePanel, HintPanel) until
-// the host places them, typically into dock widgets; they are deleted with the panels
-// if they still exist. The editor must outlive the panels.
+// The host owns the panels (a std::unique_ptr member destroyed before the editor, which
+// must outlive them). Their four widgets (AreaPanel, MapPanel, ImagePanel, HintPanel)
+// start as children of the parent given, go wherever the host places them, typically
+// into dock widgets, and are deleted with the panels if they still exist.
 class THotzoniaPropertyPanels : public QObject
 {
     Q_OBJECT
@@ -49,7 +50,7 @@ public:
     static constexpr int ChangeImageCommand = 10106;
     static constexpr int NewMapCommand = 10100;
 
-    THotzoniaPropertyPanels(THotzoniaPanel& Editor, QWidget* Parent = nullptr);
+    THotzoniaPropertyPanels(THotzoniaPanel& Editor, QWidget* Parent);
     ~THotzoniaPropertyPanels() override;
 
     // The contents of the docks "Area Properties" (the hidden area list above the area

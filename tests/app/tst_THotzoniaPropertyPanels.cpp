@@ -157,6 +157,7 @@ private Q_SLOTS:
     void fileButtonRunsTheRightCommand();
     void hintPanelExplainsTheEditedRow();
     void focusPropertyGridSkipsDisabledGrids();
+    void widgetsGoneBeforeThePanelsAreLeftAlone();
 
 private:
     QString FPicture;
@@ -514,6 +515,22 @@ void tst_THotzoniaPropertyPanels::focusPropertyGridSkipsDisabledGrids()
     W.Panels.FocusPropertyGrid(W.Panels.MapGrid());
     QCOMPARE(QApplication::focusWidget(), W.MapRow(mrName).Editor());
     QCOMPARE(W.Panels.HintCaption(), "Name");
+}
+
+void tst_THotzoniaPropertyPanels::widgetsGoneBeforeThePanelsAreLeftAlone()
+{
+    QWidget Host;
+    THotzoniaPanel Editor;
+    {
+        THotzoniaPropertyPanels Panels(Editor, &Host);
+        QPointer<QWidget> Hint = Panels.HintPanel();
+        // As a dock would when it goes first.
+        delete Panels.MapPanel();
+        delete Panels.AreaPanel();
+        QCOMPARE(Panels.MapPanel(), nullptr);
+        QVERIFY(Hint);
+    }
+    QVERIFY(Host.findChildren<QWidget*>().isEmpty());
 }
 
 QTEST_MAIN(tst_THotzoniaPropertyPanels)
