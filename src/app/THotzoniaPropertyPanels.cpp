@@ -1,7 +1,7 @@
 #include "app/THotzoniaPropertyPanels.h"
 
 #include "app/TPropertyGrid.h"
-#include "app/TargetChoices.h"
+#include "support/TargetChoices.h"
 #include "editor/THotzoniaPanel.h"
 
 #include <QComboBox>

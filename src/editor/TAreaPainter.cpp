@@ -25,7 +25,7 @@ QColor OutlineColor(TColor BoxColor)
 void UseAreaColors(QPainter& Painter, TColor Grid, TColor Box)
 {
     Painter.setPen(QPen(OutlineColor(Box), 0));
-    Painter.setBrush(QBrush(ToQColor(Grid), Qt::DiagCrossPattern));
+    Painter.setBrush(HatchBrush(Grid));
 }
 
 // The ordered display box of a rectangle or circle: (L, T) inclusive, (R, B) exclusive.
@@ -49,6 +49,11 @@ struct TDisplayBox
 QColor ToQColor(TColor Color)
 {
     return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
+}
+
+QBrush HatchBrush(TColor Color)
+{
+    return QBrush(ToQColor(Color), Qt::DiagCrossPattern);
 }
 
 int ToDisplay(qint32 Coordinate, double Scale)

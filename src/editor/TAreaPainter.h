@@ -2,6 +2,7 @@
 
 #include "document/TAreaTypes.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QRect>
 
@@ -16,6 +17,8 @@ namespace TAreaPainter {
 inline constexpr int HandleSize = 10;
 
 QColor ToQColor(TColor Color);
+// The diagonal cross-hatch areas are filled with, in Color.
+QBrush HatchBrush(TColor Color);
 
 // A handle with its top-left corner at (X, Y): black edge, white ring, black centre.
 void DrawHandle(QPainter& Painter, int X, int Y);

@@ -1,5 +1,6 @@
 #include "TScriptedPrompter.h"
 
+#include <QDialog>
 #include <QtTest>
 
 namespace {
@@ -71,6 +72,12 @@ TScriptedPrompter& TScriptedPrompter::CancelDialog()
     return *this;
 }
 
+TScriptedPrompter& TScriptedPrompter::AnswerDialog(std::function<int(QDialog&)> Answer)
+{
+    FAnswers.push_back({.Kind = TAnswer::akDialog, .DialogAnswer = std::move(Answer)});
+    return *this;
+}
+
 QStringList TScriptedPrompter::MessageTexts() const
 {
     QStringList Texts;
@@ -119,6 +126,21 @@ std::optional<TColor> TScriptedPrompter::ChooseColor(QWidget* Owner, TColor Init
     if (!Next || Next->Kind == TAnswer::akCancel)
         return std::nullopt;
     return Next->Color;
+}
+
+int TScriptedPrompter::ExecDialog(QDialog& Dialog)
+{
+    FAsked.append({.Kind = TPromptKind::Dialog,
+                   .Owner = Dialog.parentWidget(),
+                   .DialogName = Dialog.objectName()});
+    const QString Question = QStringLiteral("dialog \"%1\"").arg(Dialog.windowTitle());
+    const auto Next = TakeAnswer({TAnswer::akDialog, TAnswer::akCancel}, Question);
+    if (!Next || Next->Kind == TAnswer::akCancel)
+        return QDialog::Rejected;
+    Dialog.show();
+    const int Result = Next->DialogAnswer(Dialog);
+    Dialog.hide();
+    return Result;
 }
 
 std::optional<QString> TScriptedPrompter::FileAnswer(TPromptKind Kind, QWidget* Owner,

@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <deque>
+#include <functional>
 
 enum class TPromptKind
 {
@@ -12,7 +13,8 @@ enum class TPromptKind
     OpenFile,
     SaveFile,
     Executable,
-    Color
+    Color,
+    Dialog
 };
 
 // One question as the program asked it.
@@ -23,6 +25,7 @@ struct TAskedPrompt
     TMessagePrompt Message{}; // for Message
     TFilePrompt File{};       // for OpenFile, SaveFile and Executable
     TColor InitialColor = 0;
+    QString DialogName{}; // for Dialog: the dialog's objectName
 };
 
 // Stands in for the modal dialogs while it lives: it records every question and
@@ -31,8 +34,16 @@ struct TAskedPrompt
 // answered as if the user had closed the window; answers left unused when the
 // prompter goes fail the test too.
 //
+// The program's own dialogs are shown, not modally, and handed to the answer, which
+// works their controls as the user would and returns the result code:
+//
 //     TScriptedPrompter Prompts;
 //     Prompts.Answer(TPromptAnswer::No).AnswerFile(Path);
+//     Prompts.AnswerDialog([](QDialog& Dialog) {
+//         Dialog.findChild<QCheckBox*>("chkWarning")->click();
+//         Dialog.findChild<QPushButton*>("btnOK")->click();
+//         return Dialog.result();
+//     });
 //     ... run the code under test ...
 //     QCOMPARE(Prompts.Asked().size(), 2);
 class TScriptedPrompter : public TPrompter
@@ -49,8 +60,11 @@ public:
     TScriptedPrompter& AnswerFile(const QString& FileName);
     // The colour the next colour chooser returns.
     TScriptedPrompter& AnswerColor(TColor Color);
-    // The next file or colour chooser is cancelled.
+    // The next file chooser, colour chooser or dialog is cancelled (closed unseen).
     TScriptedPrompter& CancelDialog();
+    // Answers the next dialog of the program's own: Answer gets the shown dialog and
+    // returns its result code. A dialog Answer leaves open is hidden afterwards.
+    TScriptedPrompter& AnswerDialog(std::function<int(QDialog&)> Answer);
 
     const QList<TAskedPrompt>& Asked() const { return FAsked; }
     // The texts of the message boxes asked so far, in order.
@@ -61,6 +75,7 @@ public:
     std::optional<QString> SaveFileName(QWidget* Owner, const TFilePrompt& Prompt) override;
     std::optional<QString> ExecutableFileName(QWidget* Owner, const TFilePrompt& Prompt) override;
     std::optional<TColor> ChooseColor(QWidget* Owner, TColor Initial) override;
+    int ExecDialog(QDialog& Dialog) override;
 
 private:
     struct TAnswer
@@ -70,12 +85,14 @@ private:
             akButton,
             akFile,
             akColor,
-            akCancel
+            akCancel,
+            akDialog
         };
         TKind Kind = akButton;
         TPromptAnswer Button = TPromptAnswer::Ok;
         QString FileName{};
         TColor Color = 0;
+        std::function<int(QDialog&)> DialogAnswer{};
     };
 
     std::optional<QString> FileAnswer(TPromptKind Kind, QWidget* Owner, const TFilePrompt& Prompt);

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void openFileDialog();
     void saveFileDialogCancelled();
     void colourDialogSpeaksBGR();
+    void execDialogRunsItModally();
     void nameFilters_data();
     void nameFilters();
 };
@@ -177,6 +178,19 @@ void tst_TQtPrompter::colourDialogSpeaksBGR()
     TQtPrompter Prompter;
     QCOMPARE(Prompter.ChooseColor(nullptr, 0x0000EC), std::optional<TColor>(0xFF8000));
     QCOMPARE(Initial, QColor(236, 0, 0));
+}
+
+void tst_TQtPrompter::execDialogRunsItModally()
+{
+    QDialog Dialog;
+    bool WasModal = false;
+    WhenDialogOpens<QDialog>([&](QDialog* Shown) {
+        WasModal = Shown == &Dialog && Shown->isModal();
+        Shown->done(5);
+    });
+    TQtPrompter Prompter;
+    QCOMPARE(Prompter.ExecDialog(Dialog), 5);
+    QVERIFY(WasModal);
 }
 
 void tst_TQtPrompter::nameFilters_data()

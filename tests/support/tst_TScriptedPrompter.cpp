@@ -1,5 +1,7 @@
 #include "support/TScriptedPrompter.h"
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QtTest>
 
 class tst_TScriptedPrompter : public QObject
@@ -10,6 +12,8 @@ private Q_SLOTS:
     void recordsQuestionsAndAnswersInOrder();
     void unansweredQuestionFailsInsteadOfBlocking();
     void answerOfTheWrongKindFails();
+    void answersDialogsThroughTheirControls();
+    void unansweredDialogIsRejected();
     void restoresThePreviousPrompter();
 };
 
@@ -65,6 +69,53 @@ void tst_TScriptedPrompter::answerOfTheWrongKindFails()
     QEXPECT_FAIL("", "a file answer does not fit a message box", Continue);
     ShowInformation(QStringLiteral("File Not Found:\n\n/x.gif"));
     QCOMPARE(Prompts.MessageTexts(), QStringList{QStringLiteral("File Not Found:\n\n/x.gif")});
+}
+
+void tst_TScriptedPrompter::answersDialogsThroughTheirControls()
+{
+    QWidget Owner;
+    QDialog Dialog(&Owner);
+    Dialog.setObjectName(QStringLiteral("frmAsk"));
+    auto* Edit = new QLineEdit(&Dialog);
+    Edit->setObjectName(QStringLiteral("editName"));
+
+    TScriptedPrompter Prompts;
+    bool ShownToTheAnswer = false;
+    Prompts
+        .AnswerDialog([&](QDialog& Shown) {
+            ShownToTheAnswer = Shown.isVisible();
+            Shown.findChild<QLineEdit*>(QStringLiteral("editName"))->setText(QStringLiteral("nav"));
+            Shown.accept();
+            return Shown.result();
+        })
+        .AnswerDialog([](QDialog&) { return 7; })
+        .CancelDialog();
+
+    QCOMPARE(Prompter().ExecDialog(Dialog), int(QDialog::Accepted));
+    QVERIFY(ShownToTheAnswer);
+    QCOMPARE(Edit->text(), QStringLiteral("nav"));
+    // Whatever the answer returns is the result, and the dialog does not stay up.
+    QCOMPARE(Prompter().ExecDialog(Dialog), 7);
+    QVERIFY(!Dialog.isVisible());
+    QCOMPARE(Prompter().ExecDialog(Dialog), int(QDialog::Rejected));
+
+    QCOMPARE(Prompts.Asked().size(), 3);
+    QCOMPARE(Prompts.Asked()[0].Kind, TPromptKind::Dialog);
+    QCOMPARE(Prompts.Asked()[0].DialogName, QStringLiteral("frmAsk"));
+    QCOMPARE(Prompts.Asked()[0].Owner, &Owner);
+}
+
+void tst_TScriptedPrompter::unansweredDialogIsRejected()
+{
+    TScriptedPrompter Prompts;
+    Prompts.AnswerColor(0xFF);
+    QDialog Dialog;
+    QEXPECT_FAIL("", "a colour answer does not fit a dialog", Continue);
+    const int Result = Prompter().ExecDialog(Dialog);
+    QCOMPARE(Result, int(QDialog::Rejected)); // as if the window were closed
+    QEXPECT_FAIL("", "a dialog without a scripted answer fails the test", Continue);
+    QCOMPARE(Prompter().ExecDialog(Dialog), int(QDialog::Rejected));
+    QVERIFY(!Dialog.isVisible());
 }
 
 void tst_TScriptedPrompter::restoresThePreviousPrompter()

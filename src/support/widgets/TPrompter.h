@@ -6,11 +6,12 @@
 
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 // Every modal question the program asks goes through the current TPrompter: message
-// boxes, file choosers and the colour chooser. The program uses the real Qt dialogs
-// (TQtPrompter); tests install a scripted prompter that records each question and
+// boxes, file choosers, the colour chooser and the program's own dialogs. The program uses the real
+// Qt dialogs (TQtPrompter); tests install a scripted prompter that records each question and
 // answers it, so no test ever waits on a modal window.
 
 enum class TMessageIcon
@@ -75,6 +76,9 @@ public:
                                                       const TFilePrompt& Prompt) = 0;
     // The chosen colour, or empty when the user cancelled.
     virtual std::optional<TColor> ChooseColor(QWidget* Owner, TColor Initial) = 0;
+    // Shows one of the program's own dialogs modally; its result code (QDialog::Accepted,
+    // QDialog::Rejected or the code given to done()).
+    virtual int ExecDialog(QDialog& Dialog) = 0;
 };
 
 // The prompter in use: the one installed last, else the Qt dialogs.

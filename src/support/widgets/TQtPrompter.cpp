@@ -133,6 +133,11 @@ std::optional<TColor> TQtPrompter::ChooseColor(QWidget* Owner, TColor Initial)
     return TColor(Chosen.red()) | TColor(Chosen.green()) << 8 | TColor(Chosen.blue()) << 16;
 }
 
+int TQtPrompter::ExecDialog(QDialog& Dialog)
+{
+    return Dialog.exec();
+}
+
 QStringList QtNameFilters(const QString& Filter)
 {
     QStringList Result;

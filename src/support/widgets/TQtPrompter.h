@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-// The program's prompter: QMessageBox, QFileDialog and QColorDialog.
+// The program's prompter: QMessageBox, QFileDialog, QColorDialog and QDialog::exec.
 class TQtPrompter : public TPrompter
 {
 public:
@@ -13,6 +13,7 @@ public:
     std::optional<QString> SaveFileName(QWidget* Owner, const TFilePrompt& Prompt) override;
     std::optional<QString> ExecutableFileName(QWidget* Owner, const TFilePrompt& Prompt) override;
     std::optional<TColor> ChooseColor(QWidget* Owner, TColor Initial) override;
+    int ExecDialog(QDialog& Dialog) override;
 };
 
 // A "Description (*.a;*.b;)|*.a;*.b;" filter as QFileDialog name filters:

@@ -1,4 +1,4 @@
-#include "app/TargetChoices.h"
+#include "support/TargetChoices.h"
 
 #include "support/StringHelpers.h"
 

@@ -1,0 +1,160 @@
+#include "app/TfrmHotzoniaOptions.h"
+
+#include "app/TColorSample.h"
+#include "support/FileHelpers.h"
+#include "support/ProductInfo.h"
+#include "support/THotzoniaSettings.h"
+#include "support/widgets/DialogHelpers.h"
+#include "support/widgets/TPrompter.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize ClientSize(492, 304);
+constexpr QSize SampleSize(205, 25);
+
+} // namespace
+
+TfrmHotzoniaOptions::TfrmHotzoniaOptions(QWidget* Owner) : QDialog(Owner)
+{
+    setObjectName(QStringLiteral("frmHotzoniaOptions"));
+    setWindowTitle(QStringLiteral("Options"));
+    auto* Layout = new QVBoxLayout(this);
+
+    auto* grpColors = new QGroupBox(QStringLiteral(" Display Colors "), this);
+    auto* ColorRows = new QGridLayout(grpColors);
+    ColorRows->setColumnStretch(0, 1);
+    shpRegular = AddColorRow(ColorRows, QStringLiteral("&Default Area Color:"),
+                             QStringLiteral("shpRegular"), QStringLiteral("btnColorRegular"));
+    shpMouseOver = AddColorRow(ColorRows, QStringLiteral("&MouseOver Area Color:"),
+                               QStringLiteral("shpMouseOver"), QStringLiteral("btnColorMouseOver"));
+    shpSelected = AddColorRow(ColorRows, QStringLiteral("&Selected Area Color:"),
+                              QStringLiteral("shpSelected"), QStringLiteral("btnColorSelected"));
+    Layout->addWidget(grpColors);
+
+    auto* grpBrowsers = new QGroupBox(QStringLiteral(" Browsers "), this);
+    auto* BrowserRow = new QHBoxLayout(grpBrowsers);
+    auto* lblFavBrowser = new QLabel(QStringLiteral("&Favorite Browser:"), grpBrowsers);
+    BrowserRow->addWidget(lblFavBrowser);
+    editFavBrowser = new QLineEdit(grpBrowsers);
+    editFavBrowser->setObjectName(QStringLiteral("editFavBrowser"));
+    lblFavBrowser->setBuddy(editFavBrowser);
+    BrowserRow->addWidget(editFavBrowser, 1);
+    btnBrowseFavorite = new QPushButton(QStringLiteral("Change..."), grpBrowsers);
+    btnBrowseFavorite->setObjectName(QStringLiteral("btnBrowseFavorite"));
+    connect(btnBrowseFavorite, &QPushButton::clicked, this,
+            &TfrmHotzoniaOptions::btnBrowseFavoriteClick);
+    BrowserRow->addWidget(btnBrowseFavorite);
+    Layout->addWidget(grpBrowsers);
+
+    auto* grpMisc = new QGroupBox(QStringLiteral(" Misc "), this);
+    auto* MiscRows = new QVBoxLayout(grpMisc);
+    chkOverwriteWarning = new QCheckBox(
+        QStringLiteral("Show &Warning about Overwriting files when saving a map to HTML"), grpMisc);
+    chkOverwriteWarning->setObjectName(QStringLiteral("chkOverwriteWarning"));
+    MiscRows->addWidget(chkOverwriteWarning);
+    chkShowOnStartup = new QCheckBox(grpMisc);
+    chkShowOnStartup->setObjectName(QStringLiteral("chkShowOnStartup"));
+    MiscRows->addWidget(chkShowOnStartup);
+    Layout->addWidget(grpMisc);
+    Layout->addStretch(1);
+
+    const TDialogButtons Buttons =
+        NewOkCancelButtons(*this, QStringLiteral("OK"), QStringLiteral("btnOk"));
+    btnOk = Buttons.Ok;
+    btnCancel = Buttons.Cancel;
+    btnOk->setDefault(true);
+    // OK may refuse to close.
+    connect(btnOk, &QPushButton::clicked, this, &TfrmHotzoniaOptions::btnOkClick);
+    Layout->addWidget(Buttons.Box);
+
+    shpRegular->SetColor(Settings().ColorRegular());
+    shpMouseOver->SetColor(Settings().ColorMouseOver());
+    shpSelected->SetColor(Settings().ColorSelected());
+    chkOverwriteWarning->setChecked(Settings().ShowWarningAboutSave());
+    editFavBrowser->setText(Settings().FavoriteBrowser());
+    chkShowOnStartup->setChecked(Settings().ShowWizardOnStart());
+    chkShowOnStartup->setText(
+        QStringLiteral("Show Wizard each time %1 Starts").arg(ProductInfo::Name()));
+
+    SetFixedClientSize(*this, ClientSize);
+}
+
+TColorSample* TfrmHotzoniaOptions::AddColorRow(QGridLayout* Rows, const QString& Caption,
+                                               const QString& SampleName, const QString& ButtonName)
+{
+    QWidget* Group = Rows->parentWidget();
+    const int Row = Rows->rowCount();
+    auto* Label = new QLabel(Caption, Group);
+    Rows->addWidget(Label, Row, 0);
+    auto* Sample = new TColorSample(Group);
+    Sample->setObjectName(SampleName);
+    Sample->setFixedSize(SampleSize);
+    Rows->addWidget(Sample, Row, 1);
+    auto* Button = new QPushButton(QStringLiteral("Change..."), Group);
+    Button->setObjectName(ButtonName);
+    Rows->addWidget(Button, Row, 2);
+    connect(Button, &QPushButton::clicked, this, [this, Sample] { ChangeColorClick(Sample); });
+
+    // The label's accelerator should move the focus to the button, not click it, so
+    // it reaches the button through the sample, which hands its focus on.
+    Sample->setFocusProxy(Button);
+    Sample->setFocusPolicy(Qt::TabFocus);
+    Label->setBuddy(Sample);
+    return Sample;
+}
+
+void TfrmHotzoniaOptions::ChangeColorClick(TColorSample* Sample)
+{
+    if (const auto Chosen = Prompter().ChooseColor(this, Sample->Color()))
+        Sample->SetColor(*Chosen);
+}
+
+void TfrmHotzoniaOptions::btnBrowseFavoriteClick()
+{
+    // Programs are known by their execute permission, so there is no filter.
+    const auto Chosen = Prompter().ExecutableFileName(this, {.Folder = AppFolder()});
+    if (Chosen)
+        editFavBrowser->setText(QDir::toNativeSeparators(QFileInfo(*Chosen).absoluteFilePath()));
+}
+
+void TfrmHotzoniaOptions::btnOkClick()
+{
+    const QString Browser = editFavBrowser->text();
+    if (!Browser.isEmpty() && !QFileInfo(Browser).isFile()) {
+        ShowInformation(QStringLiteral("The file specified for the Favorite Browser could not be "
+                                       "found.\n\nPlease select an existing file, or clear the "
+                                       "Favorite Browser edit box."),
+                        this);
+        editFavBrowser->setFocus();
+        return;
+    }
+    StoreSettings();
+    accept();
+}
+
+void TfrmHotzoniaOptions::StoreSettings() const
+{
+    Settings().SetColorRegular(shpRegular->Color());
+    Settings().SetColorMouseOver(shpMouseOver->Color());
+    Settings().SetColorSelected(shpSelected->Color());
+    Settings().SetShowWarningAboutSave(chkOverwriteWarning->isChecked());
+    Settings().SetFavoriteBrowser(editFavBrowser->text());
+    Settings().SetShowWizardOnStart(chkShowOnStartup->isChecked());
+}
+
+bool ShowOptionsDialog(QWidget* Owner)
+{
+    TfrmHotzoniaOptions Dialog(Owner);
+    return Prompter().ExecDialog(Dialog) == QDialog::Accepted;
+}

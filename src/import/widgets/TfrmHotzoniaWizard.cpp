@@ -1,0 +1,330 @@
+#include "import/widgets/TfrmHotzoniaWizard.h"
+
+#include "support/TargetChoices.h"
+#include "import/THotzoniaParser.h"
+#include "import/widgets/THeaderPanel.h"
+#include "import/widgets/TMapChoicePanel.h"
+#include "support/FileHelpers.h"
+#include "support/ProductInfo.h"
+#include "support/StringHelpers.h"
+#include "support/THotzoniaSettings.h"
+#include "support/widgets/DialogHelpers.h"
+#include "support/widgets/TPrompter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize ClientSize(492, 320);
+// The drop is handled after the drag and drop exchange has ended, so that a message
+// box never opens inside it.
+constexpr int FileDropDelay = 200;
+
+const QString PageTitles[] = {QStringLiteral("Select Map Type"), QStringLiteral("Select File"),
+                              QStringLiteral("Select Map File"),
+                              QStringLiteral("Edit Map Properties"), QStringLiteral("Finished")};
+
+QString FileFilter(const QString& Description, QLatin1String Extensions)
+{
+    return Description + QStringLiteral(" (") + Extensions + QStringLiteral(")|") + Extensions;
+}
+
+// The first local file among the dropped items; empty when there is none.
+QString FirstDroppedFile(const QMimeData* Data)
+{
+    if (!Data)
+        return QString();
+    for (const QUrl& Url : Data->urls()) {
+        if (Url.isLocalFile())
+            return QDir::toNativeSeparators(Url.toLocalFile());
+    }
+    return QString();
+}
+
+// False when the event carries no file. Otherwise a copy or a link is accepted when the
+// source allows one; files are never moved away from where they are.
+bool AcceptFileDrop(QDropEvent& Event)
+{
+    if (FirstDroppedFile(Event.mimeData()).isEmpty())
+        return false;
+    const Qt::DropAction Proposed = Event.proposedAction();
+    if (Proposed == Qt::CopyAction || Proposed == Qt::LinkAction) {
+        Event.acceptProposedAction();
+    } else if (Event.possibleActions() & (Qt::CopyAction | Qt::LinkAction)) {
+        Event.setDropAction(Event.possibleActions() & Qt::CopyAction ? Qt::CopyAction
+                                                                     : Qt::LinkAction);
+        Event.accept();
+    } else {
+        Event.ignore();
+    }
+    return true;
+}
+
+} // namespace
+
+TfrmHotzoniaWizard::TfrmHotzoniaWizard(THotzoniaParser& Parser, QWidget* Owner)
+    : QDialog(Owner), FParser(Parser)
+{
+    setObjectName(QStringLiteral("frmHotzoniaWizard"));
+    setWindowTitle(QStringLiteral("Hotzonia Wizard"));
+
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    pnlHeader = new THeaderPanel(ProductInfo::Name(), this);
+    Layout->addWidget(pnlHeader);
+
+    pcMain = new QStackedWidget(this);
+    pcMain->setObjectName(QStringLiteral("pcMain"));
+    pcMain->addWidget(CreateSelectTypePage());
+    pcMain->addWidget(CreateSelectFilePage());
+    pcMain->addWidget(CreateSelectMapPage());
+    pcMain->addWidget(CreateSelectPropertiesPage());
+    pcMain->addWidget(CreateFinishedPage());
+    Layout->addWidget(pcMain, 1);
+
+    auto* Buttons = new QHBoxLayout;
+    Buttons->setContentsMargins(12, 4, 12, 12);
+    Buttons->addStretch(1);
+    btnBack = new QPushButton(QStringLiteral("&Back"), this);
+    btnBack->setObjectName(QStringLiteral("btnBack"));
+    Buttons->addWidget(btnBack);
+    btnNext = new QPushButton(this);
+    btnNext->setObjectName(QStringLiteral("btnNext"));
+    btnNext->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    btnNext->setLayoutDirection(Qt::RightToLeft); // the arrow after the caption
+    btnNext->setDefault(true);
+    Buttons->addWidget(btnNext);
+    Buttons->addSpacing(8);
+    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    Buttons->addWidget(btnCancel);
+    Layout->addLayout(Buttons);
+
+    connect(btnBack, &QPushButton::clicked, this, &TfrmHotzoniaWizard::btnBackClick);
+    connect(btnNext, &QPushButton::clicked, this, &TfrmHotzoniaWizard::btnNextClick);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // A file of the other kind would be of no use.
+    for (QRadioButton* Choice : {rbCreate, rbOpen})
+        connect(Choice, &QRadioButton::clicked, editFileName, &QLineEdit::clear);
+
+    timerFileDrop.setObjectName(QStringLiteral("timerFileDrop"));
+    timerFileDrop.setInterval(FileDropDelay);
+    timerFileDrop.setSingleShot(true);
+    connect(&timerFileDrop, &QTimer::timeout, this, &TfrmHotzoniaWizard::timerFileDropTimer);
+
+    chkShowOnStartup->setChecked(Settings().ShowWizardOnStart());
+    DisplayPage(wpSelectType);
+    SetFixedClientSize(*this, ClientSize);
+}
+
+TWizardResult TfrmHotzoniaWizard::Result() const
+{
+    // The first entry stands for no target; the others, and typed text, are mapped.
+    const QString Frame = cboFrame->currentText();
+    return {.Code = FMode,
+            .FileName = editFileName->text(),
+            .MapName = editMapName->text(),
+            .DefaultURL = editDefaultURL->text(),
+            .DefaultTarget = Frame == cboFrame->itemText(0) ? QString() : TargetFromChoice(Frame)};
+}
+
+bool TfrmHotzoniaWizard::ShowOnStartup() const
+{
+    return chkShowOnStartup->isChecked();
+}
+
+// Pages ------------------------------------------------------------------------------
+
+void TfrmHotzoniaWizard::DisplayPage(int Page)
+{
+    FPage = Page;
+    if (Page == wpSelectFile) {
+        const bool Create = FMode == wmCreate;
+        lblSelectFile->setText(
+            Create ? QStringLiteral("&Select the image file you wish to use for your image map:")
+                   : QStringLiteral("&Select the HTML file you wish to open an image map from:"));
+        lblSelectFileNotes->setText(
+            Create
+                ? QStringLiteral("After selecting a file, click Next to edit the map properties.")
+                : QStringLiteral("After selecting a file, click Next. If the HTML File "
+                                 "contains multiple maps you will presented with a list to "
+                                 "choose from."));
+    }
+    pnlHeader->SetTitle(ProductInfo::Name() + QStringLiteral(" - ") + PageTitles[Page]);
+    btnBack->setEnabled(Page != wpSelectType);
+    btnNext->setEnabled(true);
+    btnNext->setText(Page == wpFinished ? QStringLiteral("&Finish") : QStringLiteral("&Next"));
+    pcMain->setCurrentIndex(Page);
+}
+
+TWizardMode TfrmHotzoniaWizard::ChosenMode() const
+{
+    return rbCreate->isChecked() ? wmCreate : wmOpen;
+}
+
+void TfrmHotzoniaWizard::btnNextClick()
+{
+    switch (FPage) {
+    case wpSelectType:
+        FMode = ChosenMode();
+        DisplayPage(wpSelectFile);
+        break;
+    case wpSelectFile:
+        NextFromSelectFile();
+        break;
+    case wpSelectMap:
+        NextFromSelectMap();
+        break;
+    case wpSelectProperties:
+        DisplayPage(wpFinished);
+        break;
+    case wpFinished:
+        FMode = ChosenMode();
+        FPage = wpDone;
+        accept();
+        break;
+    }
+}
+
+void TfrmHotzoniaWizard::btnBackClick()
+{
+    switch (FPage) {
+    case wpSelectFile:
+    case wpSelectMap:
+        DisplayPage(FPage - 1);
+        break;
+    case wpSelectProperties:
+        DisplayPage(wpSelectFile);
+        break;
+    case wpFinished:
+        if (FMode == wmCreate)
+            DisplayPage(wpSelectProperties);
+        else
+            DisplayPage(pnlMaps->MapCount() == 1 ? wpSelectFile : wpSelectMap);
+        break;
+    }
+}
+
+void TfrmHotzoniaWizard::NextFromSelectFile()
+{
+    const QString FileName = editFileName->text();
+    if (!QFileInfo(FileName).isFile()) {
+        ShowInformation(
+            FMode == wmCreate
+                ? QStringLiteral("A file name for an existing image file is required."
+                                 "\n\nPlease select an existing file before continuing.")
+                : QStringLiteral("A file name for an existing HTML file is required."
+                                 "\n\nPlease select an existing file before continuing."),
+            this);
+        return;
+    }
+    if (FMode == wmCreate) {
+        editMapName->setEnabled(true);
+        if (editMapName->text().isEmpty())
+            editMapName->setText(AsciiLower(FileNameNoExt(FileName)));
+        DisplayPage(wpSelectProperties);
+        return;
+    }
+
+    if (!FParser.ParseFile(FileName)) {
+        ShowInformation(QStringLiteral("The HTML file could not be read:\n\n%1\n\n%2")
+                            .arg(QDir::toNativeSeparators(FileName), FParser.ErrorString()),
+                        this);
+        return;
+    }
+    const QStringList UsableMaps = FParser.UsableMaps();
+    if (UsableMaps.isEmpty()) {
+        ShowInformation(QStringLiteral("No Image Map was found in the HTML file.\n\n"
+                                       "Please verify your HTML file."),
+                        this);
+        return;
+    }
+    pnlMaps->SetMaps(UsableMaps, FParser.BadImageMaps(), FParser.OrphanMaps());
+    editMapName->setText(UsableMaps.constFirst());
+    const bool BothKindsUnusable =
+        !FParser.BadImageMaps().isEmpty() && !FParser.OrphanMaps().isEmpty();
+    DisplayPage(UsableMaps.size() == 1 && !BothKindsUnusable ? wpFinished : wpSelectMap);
+}
+
+void TfrmHotzoniaWizard::NextFromSelectMap()
+{
+    if (pnlMaps->SelectedIndex() < 0) {
+        ShowInformation(
+            QStringLiteral("Please select an image map from the list that you wish to modify."),
+            this);
+        return;
+    }
+    editMapName->setEnabled(false);
+    editMapName->setText(pnlMaps->SelectedMap());
+    DisplayPage(wpFinished);
+}
+
+// Choosing and dropping files --------------------------------------------------------
+
+void TfrmHotzoniaWizard::btnBrowseFileClick()
+{
+    const bool Create = FMode == wmCreate;
+    const auto Chosen = Prompter().OpenFileName(
+        this, {.Folder = AppFolder(),
+               .Filter = Create ? FileFilter(QStringLiteral("Image Files"), PictureFileExtensions)
+                                : FileFilter(QStringLiteral("HTML Files"), HtmlFileExtensions)});
+    if (Chosen)
+        editFileName->setText(QDir::toNativeSeparators(*Chosen));
+}
+
+bool TfrmHotzoniaWizard::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched != tsSelectFile && Watched != editFileName)
+        return QDialog::eventFilter(Watched, Event);
+    switch (Event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        // Anything but files, text dragged onto the file box for one, goes its usual way.
+        return AcceptFileDrop(*static_cast<QDropEvent*>(Event));
+    case QEvent::Drop: {
+        auto* Drop = static_cast<QDropEvent*>(Event);
+        if (!AcceptFileDrop(*Drop))
+            return false;
+        if (Drop->isAccepted()) {
+            FDroppedFile = FirstDroppedFile(Drop->mimeData());
+            timerFileDrop.start();
+        }
+        return true;
+    }
+    default:
+        return QDialog::eventFilter(Watched, Event);
+    }
+}
+
+void TfrmHotzoniaWizard::timerFileDropTimer()
+{
+    timerFileDrop.stop();
+    const QString Dropped = std::exchange(FDroppedFile, QString());
+    if (ExtInList(Dropped, FMode == wmCreate ? PictureFileExtensions : HtmlFileExtensions))
+        editFileName->setText(Dropped);
+    else
+        ShowInformation(QStringLiteral("The following file does not appear to be a supported "
+                                       "file type:\n\n%1")
+                            .arg(Dropped),
+                        this);
+}
+
+TWizardResult RunWizard(THotzoniaParser& Parser, QWidget* Owner)
+{
+    TfrmHotzoniaWizard Wizard(Parser, Owner);
+    const bool Finished = Prompter().ExecDialog(Wizard) == QDialog::Accepted;
+    Settings().SetShowWizardOnStart(Wizard.ShowOnStartup());
+    return Finished ? Wizard.Result() : TWizardResult{};
+}
