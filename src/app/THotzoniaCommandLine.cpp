@@ -16,14 +16,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Where the picture of a map lies: the page's folder joined with src as written. A
-// backslash in src separates folders, as on the system many pages were written on.
-QString PicturePath(const QString& HtmlFileName, QString ImageSource)
-{
-    ImageSource.replace(u'\\', u'/');
-    return QDir::cleanPath(QFileInfo(HtmlFileName).absolutePath() + u'/' + ImageSource);
-}
-
 QByteArray Lines(const QString& Text)
 {
     return (Text + u'\n').toUtf8();
@@ -161,7 +153,7 @@ int THotzoniaCommandLine::ExportMap(const QString& FileName, const QString& Requ
 
     TMapDocument Map;
     Map.SetMapName(MapName);
-    Map.SetGraphicFilename(PicturePath(FileName, ImageSource));
+    Map.SetGraphicFilename(PicturePathFor(FileName, ImageSource));
     ImportMap(Map, Parser, MapSeq);
 
     const QString Title = WholePage ? ProductInfo::Name() + u" map file"_s : QString();

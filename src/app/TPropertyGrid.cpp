@@ -28,6 +28,10 @@ public:
         setEditable(true);
         setCompleter(nullptr);
         setInsertPolicy(QComboBox::NoInsert);
+        // The long choices must not make the whole panel wide: the list pops up as
+        // wide as it needs.
+        setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        setMinimumContentsLength(6);
     }
 
     std::function<void()> OnCloseUp;

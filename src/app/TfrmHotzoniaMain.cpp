@@ -1,6 +1,10 @@
 #include "app/TfrmHotzoniaMain.h"
 
+#include "app/TCommandIcons.h"
+#include "app/THtmlPane.h"
+#include "app/TRuler.h"
 #include "editor/THotzoniaPanel.h"
+#include "import/THotzoniaParser.h"
 #include "support/FileHelpers.h"
 #include "support/ProductInfo.h"
 #include "support/THotzoniaSettings.h"
@@ -44,8 +48,7 @@ TfrmHotzoniaMain::~TfrmHotzoniaMain()
 {
     // The window's place for the next run; then the preview pages go.
     SaveFormLayout(this);
-    for (const QString& Page : std::as_const(FTempFiles))
-        DeleteFileQuiet(Page);
+    DeleteTempFiles();
 }
 
 // Start-up ---------------------------------------------------------------------------
@@ -58,6 +61,7 @@ void TfrmHotzoniaMain::FormCreate()
         ShowInformation(Error, this);
 
     setWindowTitle(ProductInfo::Name() + u' ' + ProductInfo::Version());
+    setWindowIcon(AppIcon());
     resize(750, 523);
     setMinimumSize(600, 400);
     setDockNestingEnabled(true);
@@ -65,6 +69,7 @@ void TfrmHotzoniaMain::FormCreate()
     CreateCommands();
     CreatePages();
     CreateEditor();
+    FParser = std::make_unique<THotzoniaParser>();
     CreateMenus();
     CreateToolBars();
     CreateDocks();
@@ -75,9 +80,7 @@ void TfrmHotzoniaMain::FormCreate()
     FRecentFiles = std::make_unique<TMRUList>();
     FRecentFiles->SetFileName(TMRUList::DefaultFileName());
 
-    FEditor->SetMouseOverGridColor(Settings().ColorMouseOver());
-    FEditor->SetSelectedGridColor(Settings().ColorSelected());
-    FEditor->SetRegularGridColor(Settings().ColorRegular());
+    ApplyAreaColors();
 
     if (!QFileInfo::exists(LayoutFileName())) {
         CenterForm(this);
@@ -90,9 +93,10 @@ void TfrmHotzoniaMain::FormCreate()
     timerFirstActivateWizard.setInterval(100);
     timerFirstActivateWizard.setSingleShot(true);
     connect(&timerFirstActivateWizard, &QTimer::timeout, this, [this] {
-        if (Settings().ShowWizardOnStart() && ShowWizard)
-            ShowWizard();
+        if (Settings().ShowWizardOnStart())
+            MenuClick(Command(cmWizard));
     });
+    setAcceptDrops(true);
     qApp->installEventFilter(this);
 }
 
@@ -115,14 +119,13 @@ void TfrmHotzoniaMain::CreatePages()
     pnlRulerHostHorz->setFixedHeight(22);
     auto* RulerHostLayout = new QHBoxLayout(pnlRulerHostHorz);
     RulerHostLayout->setContentsMargins(20, 1, 0, 1);
-    rulerHorz = new QWidget(pnlRulerHostHorz);
+    rulerHorz = new TRuler(Qt::Horizontal, pnlRulerHostHorz);
     RulerHostLayout->addWidget(rulerHorz);
     DesignLayout->addWidget(pnlRulerHostHorz);
 
     auto* PictureRow = new QHBoxLayout;
     PictureRow->setSpacing(0);
-    rulerVert = new QWidget(tsDesign);
-    rulerVert->setFixedWidth(20);
+    rulerVert = new TRuler(Qt::Vertical, tsDesign);
     PictureRow->addWidget(rulerVert);
     scrImage = new QScrollArea(tsDesign);
     scrImage->setObjectName(QStringLiteral("scrImage"));
@@ -143,8 +146,8 @@ void TfrmHotzoniaMain::CreatePages()
     PreviewLayout->addWidget(dbcPreview);
     PreviewLayout->addStretch();
 
-    pcMain->addTab(tsDesign, QStringLiteral("Design"));
-    pcMain->addTab(tsPreview, QStringLiteral("Preview"));
+    pcMain->addTab(tsDesign, DesignTabIcon(), QStringLiteral("Design"));
+    pcMain->addTab(tsPreview, PreviewTabIcon(), QStringLiteral("Preview"));
     connect(pcMain, &QTabWidget::currentChanged, this, &TfrmHotzoniaMain::PageChanged);
     setCentralWidget(pcMain);
 }
@@ -165,7 +168,16 @@ void TfrmHotzoniaMain::BindEditorEvents()
     };
     FEditor->OnAreaHint = [this](QObject*, const QString& Text) { spAreaHint->setText(Text); };
     FEditor->OnNewHTML = [this](QObject*, const QString& Html) { memoHtml->setPlainText(Html); };
-    FEditor->OnAreaSelected = [this](QObject*) { UpdateCommandStates(); };
+    FEditor->OnAreaSelected = [this](QObject*) {
+        UpdateCommandStates();
+        RefreshPanels(rpAreaGrid);
+    };
+    FEditor->OnUpdateAreas = [this](QObject*) { RefreshPanels(rpAreaList); };
+    // A value being typed goes to the area it was typed for.
+    FEditor->OnBeforeSelectionChange = [this](QObject*) {
+        if (FEditor->Map().SelectedIndex() != -1)
+            FPanels->PostPendingAreaEdit();
+    };
     FEditor->OnContextMenu = [this](QObject*) {
         UpdateCommandStates();
         pumContext->popup(QCursor::pos());
@@ -185,15 +197,23 @@ void TfrmHotzoniaMain::CreateDocks()
         FDocks << Dock;
         return Dock;
     };
-    for (const auto& [Name, Title] :
-         {std::pair{"dkPanelArea", "Area Properties"}, std::pair{"dkPanelMap", "Map Properties"},
-          std::pair{"dkPanelImage", "Image Properties"}, std::pair{"dkPanelHint", "Property Hint"}})
-        AddDock(QString::fromLatin1(Name), QString::fromLatin1(Title), new QWidget,
-                Qt::RightDockWidgetArea);
+    FPanels = std::make_unique<THotzoniaPropertyPanels>(*FEditor, this);
+    FPanels->IsCommandEnabled = [this](int Tag) { return Command(Tag)->isEnabled(); };
+    FPanels->RunCommand = [this](int Tag) { MenuClick(Command(Tag)); };
+    AddDock(QStringLiteral("dkPanelArea"), QStringLiteral("Area Properties"), FPanels->AreaPanel(),
+            Qt::RightDockWidgetArea);
+    AddDock(QStringLiteral("dkPanelMap"), QStringLiteral("Map Properties"), FPanels->MapPanel(),
+            Qt::RightDockWidgetArea);
+    AddDock(QStringLiteral("dkPanelImage"), QStringLiteral("Image Properties"),
+            FPanels->ImagePanel(), Qt::RightDockWidgetArea);
+    QDockWidget* Hint = AddDock(QStringLiteral("dkPanelHint"), QStringLiteral("Property Hint"),
+                                FPanels->HintPanel(), Qt::RightDockWidgetArea);
+    FPanels->OnHintCaptionChanged = [Hint](QObject*, const QString& Caption) {
+        Hint->setWindowTitle(Caption);
+    };
 
-    memoHtml = new QPlainTextEdit;
+    memoHtml = new THtmlPane;
     memoHtml->setObjectName(QStringLiteral("memoHtml"));
-    memoHtml->setReadOnly(true);
     memoHtml->setPlainText(NoAreasText);
     memoHtml->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(memoHtml, &QWidget::customContextMenuRequested, this, [this](const QPoint& At) {
@@ -243,15 +263,20 @@ void TfrmHotzoniaMain::showEvent(QShowEvent* Event)
     if (!isMaximized() && !RestoreFormLayout(this))
         CenterForm(this);
     ApplyPanelSizes();
+    // Without a window manager a window may never be activated; the first
+    // activation then comes as soon as the window is up.
+    QTimer::singleShot(0, this, [this] {
+        if (FFirstActivation)
+            FormActivate();
+    });
 }
 
 void TfrmHotzoniaMain::ApplyPanelSizes()
 {
     // 5 or less (the default is -1) keeps the window's own sizes.
-    if (Settings().HTMLViewSize() > 5)
-        resizeDocks({dkPanelHTML}, {Settings().HTMLViewSize()}, Qt::Vertical);
-    if (Settings().PropViewSize() > 5)
-        resizeDocks({FDocks.first()}, {Settings().PropViewSize()}, Qt::Horizontal);
+    const int HtmlHeight = Settings().HTMLViewSize() > 5 ? Settings().HTMLViewSize() : 200;
+    const int PropertiesWidth = Settings().PropViewSize() > 5 ? Settings().PropViewSize() : 225;
+    SetDockSizes(HtmlHeight, PropertiesWidth);
 }
 
 void TfrmHotzoniaMain::changeEvent(QEvent* Event)
@@ -265,8 +290,12 @@ void TfrmHotzoniaMain::FormActivate()
 {
     ApplyPanelSizes();
     FFirstActivation = false;
-    if (!FArguments.isEmpty() && OpenAnyFile)
+    if (!FArguments.isEmpty()) {
         OpenAnyFile(FArguments.first());
+        UpdateCommandStates();
+        SyncToolButtons();
+    }
+    RefreshPanels(rpAll);
     if (FEditor->GraphicFilename().isEmpty())
         timerFirstActivateWizard.start();
 }
@@ -275,7 +304,7 @@ void TfrmHotzoniaMain::FormActivate()
 
 void TfrmHotzoniaMain::closeEvent(QCloseEvent* Event)
 {
-    if (!FEditor->GraphicFilename().isEmpty() && CloseMap && !CloseMap()) {
+    if (!FEditor->GraphicFilename().isEmpty() && !CloseMap()) {
         Event->ignore();
         return;
     }
@@ -377,9 +406,25 @@ void TfrmHotzoniaMain::AreaCreated()
         FEditor->SelectArea(-1);
     } else {
         MenuClick(Command(cmSelectArrow));
-        if (FEditor->Map().HotIndex() != -1)
+        if (FEditor->Map().HotIndex() != -1) {
+            FPanels->PostPendingAreaEdit();
             FEditor->SelectArea(FEditor->Map().HotIndex());
+        }
     }
+    RefreshPanels(rpAreaList | rpAreaGrid);
+}
+
+void TfrmHotzoniaMain::RefreshPanels(TRefreshPanels Which)
+{
+    FPanels->RefreshPanels(Which);
+}
+
+void TfrmHotzoniaMain::FocusGrid(int DockIndex, TPropertyGrid& Grid)
+{
+    // A hidden or tabbed dock cannot take the focus until it is shown.
+    FDocks.at(DockIndex)->show();
+    FDocks.at(DockIndex)->raise();
+    FPanels->FocusPropertyGrid(Grid);
 }
 
 void TfrmHotzoniaMain::DeleteSelectedArea()
@@ -395,7 +440,15 @@ void TfrmHotzoniaMain::ResetView()
 {
     MenuClick(Command(cmZoomNormal));
     pcMain->setCurrentWidget(tsDesign);
+    RefreshPanels(rpAll);
     memoHtml->setPlainText(NoAreasText);
+}
+
+void TfrmHotzoniaMain::ApplyAreaColors()
+{
+    FEditor->SetMouseOverGridColor(Settings().ColorMouseOver());
+    FEditor->SetSelectedGridColor(Settings().ColorSelected());
+    FEditor->SetRegularGridColor(Settings().ColorRegular());
 }
 
 void TfrmHotzoniaMain::ShowAbout()

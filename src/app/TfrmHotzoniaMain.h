@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/THotzoniaCommands.h"
+#include "app/THotzoniaPropertyPanels.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -20,6 +22,8 @@ class QScrollArea;
 class QTabWidget;
 class QToolBar;
 class THotzoniaPanel;
+class THotzoniaParser;
+class TRuler;
 class TMRUList;
 
 // The program's main window: the editor on the Design page, the HTML pane, the
@@ -44,6 +48,8 @@ public:
     void SyncToolButtons();
     // Back to 100 %, the Design page, fresh panels and an empty HTML pane.
     void ResetView();
+    void RefreshPanels(TRefreshPanels Which);
+    THotzoniaPropertyPanels& Panels() const { return *FPanels; }
     // The Design page or the picture's scroll box has the keyboard focus.
     bool DesignSurfaceFocused() const;
 
@@ -61,16 +67,35 @@ public:
     // vertical scroll bar.
     void FormMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta);
 
-    // Filled in by the document lifecycle: open a picture or HTML file, run the map
-    // wizard, and ask to save before the map is closed (true: go on closing).
-    std::function<void(const QString& FileName)> OpenAnyFile;
-    std::function<void()> ShowWizard;
-    std::function<bool()> CloseMap;
+    // The map's life. Each returns whether it went through; questions go through
+    // the prompt seam.
+    bool NewMapFromPicture(QString FileName);
+    bool StartNewMap(const QString& FileName);
+    // Asks whether to save first; false when the user cancelled or the save failed.
+    bool CloseMap();
+    bool SaveMap();
+    bool SaveMapAs();
+    void ChangePicture();
+    void UpdateCaption();
+    // A picture starts a new map, a page opens one of its maps.
+    void OpenAnyFile(const QString& FileName);
+    void OpenFromHtml(QString FileName);
+    void LoadMapFromHtml(const QString& HtmlFileName, const QString& MapName);
+    void DeleteTempFiles();
+    // Files dropped on the window: the first one is opened.
+    void dftMainDrop(const QList<QUrl>& Files);
+    static QString PictureFilter();
+    static QString HtmlFilter();
+
+    // Runs the map wizard and carries out what it collected.
+    void ShowWizard();
 
 protected:
     void showEvent(QShowEvent* Event) override;
     void changeEvent(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
@@ -90,8 +115,14 @@ private:
     void PageChanged();
     void DeleteSelectedArea();
     void ShowAbout();
+    // The three hatch colours from the options.
+    void ApplyAreaColors();
     void ToggleDockable();
+    void FocusGrid(int DockIndex, TPropertyGrid& Grid);
     void SetDockSizes(int HtmlHeight, int PropertiesWidth);
+    bool AskOpenFileName(QString& FileName, const QString& FileFilter);
+    bool AskSaveFileName(QString& FileName);
+    void RecentItemsPopup();
 
     QMenu* AddMenu(const QString& Title, const QList<int>& Tags);
     void AddItems(QWidget* Target, const QList<int>& Tags);
@@ -99,7 +130,14 @@ private:
 
     QStringList FArguments;
     THotzoniaPanel* FEditor = nullptr; // owned by scrImage
+    std::unique_ptr<THotzoniaParser> FParser;
+    // Writes into the editor, so it goes before the editor (a child widget) does.
+    std::unique_ptr<THotzoniaPropertyPanels> FPanels;
     std::unique_ptr<TMRUList> FRecentFiles;
+    // Where each file dialog opens; the first use decides, later uses remember.
+    QString FOpenFolder;
+    QString FOpenAnyFolder;
+    QString FSaveFolder;
     QStringList FTempFiles;
     bool FFirstActivation = true;
     bool FZooming = false;
@@ -116,8 +154,8 @@ private:
     QToolBar* dbcDesign = nullptr;
     QToolBar* dbcPreview = nullptr;
     QWidget* pnlRulerHostHorz = nullptr;
-    QWidget* rulerHorz = nullptr;
-    QWidget* rulerVert = nullptr;
+    TRuler* rulerHorz = nullptr;
+    TRuler* rulerVert = nullptr;
     QScrollArea* scrImage = nullptr;
     QPlainTextEdit* memoHtml = nullptr;
     QMenu* miRecentItems = nullptr;

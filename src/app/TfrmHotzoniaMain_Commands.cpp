@@ -2,6 +2,9 @@
 // rules that enable them.
 #include "app/TfrmHotzoniaMain.h"
 
+#include "app/TCommandIcons.h"
+#include "app/TRuler.h"
+#include "app/TfrmHotzoniaOptions.h"
 #include "editor/THotzoniaPanel.h"
 #include "support/FileHelpers.h"
 #include "support/ProductInfo.h"
@@ -27,6 +30,7 @@ void TfrmHotzoniaMain::CreateCommands()
         auto* Item = new QAction(Spec.Caption, this);
         Item->setObjectName(Spec.Item);
         Item->setData(Spec.Tag);
+        Item->setIcon(CommandIcon(Spec.Tag));
         Item->setShortcut(Spec.Shortcut);
         // Shown in the menus, but left to the window's own key handling.
         if (Spec.KeyHandledByWindow)
@@ -54,6 +58,21 @@ void TfrmHotzoniaMain::CreateCommands()
         return [this, Mode] { FEditor->ChangeAreaMode(Mode); };
     };
     FActions = {
+        {cmNew, [this] { NewMapFromPicture(QString()); }},
+        {cmOpenFromHTML, [this] { OpenFromHtml(QString()); }},
+        {cmSave, [this] { SaveMap(); }},
+        {cmSaveAs, [this] { SaveMapAs(); }},
+        {cmChangeImage, [this] { ChangePicture(); }},
+        {cmClose, [this] { CloseMap(); }},
+        {cmWizard, [this] { ShowWizard(); }},
+        {cmOptions,
+         [this] {
+             // Areas take the new colours the next time they are shown in a state.
+             if (ShowOptionsDialog(this)) {
+                 ApplyAreaColors();
+                 FEditor->update();
+             }
+         }},
         {cmExit, [this] { close(); }},
         {cmZoomIn, [this] { ZoomStep(TZoomKind::In); }},
         {cmZoomOut, [this] { ZoomStep(TZoomKind::Out); }},
@@ -73,10 +92,18 @@ void TfrmHotzoniaMain::CreateCommands()
         {cmSelectArrow, Tool(asNone)},
         {cmCut,
          [this] {
+             FPanels->PostPendingAreaEdit();
              FEditor->CutArea();
              spMain->clear();
          }},
-        {cmCopy, [this] { FEditor->CopyArea(); }},
+        {cmCopy,
+         [this] {
+             FPanels->PostPendingAreaEdit();
+             FEditor->CopyArea();
+         }},
+        {cmAreaProperties, [this] { FocusGrid(0, FPanels->AreaGrid()); }},
+        {cmMapProperties, [this] { FocusGrid(1, FPanels->MapGrid()); }},
+        {cmImageInfo, [this] { FocusGrid(2, FPanels->ImageGrid()); }},
         {cmPaste,
          [this] {
              FEditor->PasteArea();
@@ -119,6 +146,7 @@ void TfrmHotzoniaMain::CreateMenus()
                                           Separator, cmSave, cmSaveAs, Separator});
     miRecentItems = File->addMenu(QStringLiteral("&Recent Files"));
     miRecentItems->setObjectName(QStringLiteral("miRecentItems"));
+    connect(miRecentItems, &QMenu::aboutToShow, this, &TfrmHotzoniaMain::RecentItemsPopup);
     AddItems(File, {cmExit});
     AddMenu(QStringLiteral("&View"), {cmViewDesign, cmViewPreview, Separator, cmRuler, Separator,
                                       cmZoomIn, cmZoomOut, cmZoomNormal});
@@ -172,6 +200,7 @@ void TfrmHotzoniaMain::CreateToolBars()
     auto* Recent = new QToolButton(Main);
     Recent->setObjectName(QStringLiteral("btnRecentFiles"));
     Recent->setText(QStringLiteral("Recent Files"));
+    Recent->setIcon(RecentFilesIcon());
     Recent->setMenu(miRecentItems);
     Recent->setPopupMode(QToolButton::InstantPopup);
     Main->addWidget(Recent);

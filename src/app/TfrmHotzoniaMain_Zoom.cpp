@@ -2,6 +2,7 @@
 // mouse wheel over the picture.
 #include "app/TfrmHotzoniaMain.h"
 
+#include "app/TRuler.h"
 #include "editor/THotzoniaPanel.h"
 
 #include <QLabel>
@@ -61,10 +62,19 @@ void TfrmHotzoniaMain::ShowZoom(double Factor)
     const double Z = FEditor->GraphicInfo().Zoom;
     if (Factor == 1.0) {
         spZoom->setText(QStringLiteral("100%"));
+        for (TRuler* Ruler : {rulerHorz, rulerVert})
+            Ruler->SetUnitScale(1);
         FRulerScale = 1.0;
     } else {
         spZoom->setText(QStringLiteral("%1%").arg(int(std::trunc(Z * 100))));
         FRulerScale *= Factor;
+        // The smallest view labels less often, so the numbers do not crowd.
+        const bool Smallest = Z == 0.25;
+        for (TRuler* Ruler : {rulerHorz, rulerVert}) {
+            Ruler->SetUnitScale(Ruler->UnitScale() * Factor);
+            Ruler->SetLabelSpacing(Smallest ? 100 : 50);
+            Ruler->SetTickSpacing(Smallest ? 10 : 5);
+        }
     }
     SyncRulers();
 }
@@ -73,6 +83,9 @@ void TfrmHotzoniaMain::SyncRulers()
 {
     if (FRulerScale == 0)
         FRulerScale = 0.01;
+    // The picture sits 8 pixels into the editor.
+    rulerVert->SetViewPosition((scrImage->verticalScrollBar()->value() - 8) / FRulerScale);
+    rulerHorz->SetViewPosition((scrImage->horizontalScrollBar()->value() - 8) / FRulerScale);
 }
 
 void TfrmHotzoniaMain::FormMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta)

@@ -10,6 +10,11 @@ void TDisplayImage::Paint(QPainter& Painter, const QImage& Source, const QRect& 
     const QRect Visible = Exposed & QRect(QPoint(0, 0), FSize);
     if (Source.isNull() || Visible.isEmpty())
         return;
+    if (FSize == Source.size()) {
+        // At 100 % the visible part is copied as it is.
+        Painter.drawImage(Visible.topLeft(), Source, Visible);
+        return;
+    }
 
     // Only the source pixels under the visible part are scaled. Handing the raster
     // engine the whole zoomed target instead makes it fall back, past its coordinate

@@ -69,6 +69,15 @@ void THotzoniaPanel::ClearMap()
     update();
 }
 
+void THotzoniaPanel::ImportMap(const std::function<void(TMapDocument&)>& Importer)
+{
+    EndGestures();
+    Importer(FMap);
+    FMap.SelectArea(-1);
+    FMap.SetHotIndex(-1);
+    update();
+}
+
 bool THotzoniaPanel::GenerateHTML(const QString& Title, const QString& ImageSource,
                                   const QString& MapName, const QString& DefaultURL, quint8 Border,
                                   bool WholePage, QString& Result)

@@ -71,6 +71,9 @@ public:
     bool GenerateHTML(const QString& Title, const QString& ImageSource, const QString& MapName,
                       const QString& DefaultURL, quint8 Border, bool WholePage, QString& Result);
     void RegenerateHTML() { FMap.RegenerateHTML(); }
+    // Rebuilds the map's areas and defaults with Importer (which reads them from a
+    // parsed page); then nothing is selected or hot and the areas are repainted.
+    void ImportMap(const std::function<void(TMapDocument&)>& Importer);
 
     QString MapName() const { return FMap.MapName(); }
     void SetMapName(const QString& Value) { FMap.SetMapName(Value); }

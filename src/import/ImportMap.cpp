@@ -3,6 +3,8 @@
 #include "document/TMapDocument.h"
 #include "import/THotzoniaParser.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QList>
 #include <QStringTokenizer>
 
@@ -173,4 +175,10 @@ QString ExtractStatusText(const QString& OnMouseOver)
     if (Text.contains("window.status"_L1, Qt::CaseInsensitive))
         Text.clear();
     return Text;
+}
+
+QString PicturePathFor(const QString& HtmlFileName, QString ImageSource)
+{
+    ImageSource.replace(u'\\', u'/');
+    return QDir::cleanPath(QFileInfo(HtmlFileName).absolutePath() + u'/' + ImageSource);
 }

@@ -16,3 +16,7 @@ void ImportMap(TMapDocument& Map, const THotzoniaParser& Parser, qint32 MapSeq);
 // this program writes ("window.status='...';"), any other script whole, and nothing
 // for a script that sets the status text some other way.
 QString ExtractStatusText(const QString& OnMouseOver);
+
+// Where the picture of a map lies: the page's folder joined with src as written. A
+// backslash in src separates folders, as on the system many pages were written on.
+QString PicturePathFor(const QString& HtmlFileName, QString ImageSource);

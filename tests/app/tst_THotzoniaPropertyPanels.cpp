@@ -1,8 +1,8 @@
 #include "../editor/PictureFiles.h"
 #include "app/THotzoniaPropertyPanels.h"
 #include "app/TPropertyGrid.h"
-#include "support/TargetChoices.h"
 #include "editor/THotzoniaPanel.h"
+#include "support/TargetChoices.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,4 +1,5 @@
 #include "../editor/PictureFiles.h"
+#include "app/TPropertyGrid.h"
 #include "app/TfrmHotzoniaMain.h"
 #include "editor/THotzoniaPanel.h"
 #include "support/FileHelpers.h"
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void wheelScrollsOrZooms();
     void htmlViewSizeBelowSixIsIgnored();
     void aboutBoxSaysCool();
+    void typedUrlGoesToTheAreaItWasTypedFor();
 
 private:
     // A shown main window with a picture of the given size loaded.
@@ -332,6 +334,33 @@ void tst_TfrmHotzoniaMain::aboutBoxSaysCool()
     Window.MenuClick(Window.Command(cmAbout));
     QVERIFY(Prompter.Asked().first().Message.Text.contains(QStringLiteral(" Version 4.0")));
     QCOMPARE(Prompter.Asked().first().Message.OkText, QStringLiteral("Cool!"));
+}
+
+void tst_TfrmHotzoniaMain::typedUrlGoesToTheAreaItWasTypedFor()
+{
+    auto Window = WindowWithPicture();
+    QVERIFY(Window);
+    THotzoniaPanel& Editor = Window->Editor();
+    Editor.AddRectArea(10, 10, 60, 60, {}, {}, {}, {}, {});
+    Editor.AddRectArea(100, 100, 150, 150, {}, {}, {}, {}, {});
+    QTest::mouseClick(&Editor, Qt::LeftButton, {}, QPoint(30, 30) + Margin);
+    QCOMPARE(Editor.Map().SelectedIndex(), 0);
+
+    QWidget* Url = Window->Panels().AreaGrid().Row(1).Editor();
+    QTest::mouseClick(Url, Qt::LeftButton);
+    QTest::keyClicks(Url, "home.html");
+    // Delete while a cell is edited edits its text, not the map.
+    QTest::keyClick(Url, Qt::Key_Home);
+    QTest::keyClick(Url, Qt::Key_Delete);
+    QCOMPARE(Editor.Map().AreaCount(), 2);
+
+    QTest::mouseClick(&Editor, Qt::LeftButton, {}, QPoint(120, 120) + Margin);
+    QCOMPARE(Editor.Map().SelectedIndex(), 1);
+    QCOMPARE(Editor.Map().Area(0).URL, QStringLiteral("ome.html"));
+    QVERIFY(Editor.Map().Area(1).URL.isEmpty());
+    QVERIFY(Window->findChild<QPlainTextEdit*>(QStringLiteral("memoHtml"))
+                ->toPlainText()
+                .contains(QStringLiteral("coords=\"10,10,60,60\" href=\"ome.html\"")));
 }
 
 QTEST_MAIN(tst_TfrmHotzoniaMain)

@@ -1,0 +1,400 @@
+// The one map's life: a new map from a picture, saving it as a whole page, changing
+// its picture, closing it, and opening maps from existing HTML pages.
+#include "app/TfrmHotzoniaMain.h"
+
+#include "app/TCommandIcons.h"
+#include "app/TfrmHotzoniaOverwriteWarning.h"
+#include "editor/THotzoniaPanel.h"
+#include "editor/TPictureFacts.h"
+#include "import/ImportMap.h"
+#include "import/THotzoniaParser.h"
+#include "import/widgets/TfrmHotzoniaChooseMap.h"
+#include "import/widgets/TfrmHotzoniaWizard.h"
+#include "support/FileHelpers.h"
+#include "support/ProductInfo.h"
+#include "support/THotzoniaSettings.h"
+#include "support/TMRUList.h"
+#include "support/widgets/TPrompter.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+QString Filter(const QString& Description, QLatin1String Patterns)
+{
+    return Description + QStringLiteral(" (") + Patterns + QStringLiteral(")|") + Patterns;
+}
+
+} // namespace
+
+QString TfrmHotzoniaMain::PictureFilter()
+{
+    return Filter(QStringLiteral("Image Files"), PictureFileExtensions);
+}
+
+QString TfrmHotzoniaMain::HtmlFilter()
+{
+    return Filter(QStringLiteral("HTML Files"), HtmlFileExtensions);
+}
+
+// Asking for files -----------------------------------------------------------------
+
+bool TfrmHotzoniaMain::AskOpenFileName(QString& FileName, const QString& FileFilter)
+{
+    // Pictures and pages each have their own dialog, which remembers its folder.
+    QString& Folder = FileFilter == HtmlFilter() ? FOpenAnyFolder : FOpenFolder;
+    if (Folder.isEmpty())
+        Folder = FileName.isEmpty() ? AppFolder() : QFileInfo(FileName).absolutePath();
+    TFilePrompt Prompt;
+    Prompt.Folder = Folder;
+    Prompt.Filter = FileFilter;
+    const std::optional<QString> Chosen = Prompter().OpenFileName(this, Prompt);
+    if (!Chosen)
+        return false;
+    FileName = *Chosen;
+    Folder = QFileInfo(FileName).absolutePath();
+    return true;
+}
+
+bool TfrmHotzoniaMain::AskSaveFileName(QString& FileName)
+{
+    if (FSaveFolder.isEmpty())
+        FSaveFolder =
+            QFileInfo(FileName.isEmpty() ? FEditor->GraphicFilename() : FileName).absolutePath();
+    TFilePrompt Prompt;
+    Prompt.Folder = FSaveFolder;
+    Prompt.Filter = HtmlFilter();
+    Prompt.DefaultSuffix = QStringLiteral("html");
+    Prompt.ConfirmOverwrite = true;
+    const std::optional<QString> Chosen = Prompter().SaveFileName(this, Prompt);
+    if (!Chosen)
+        return false;
+    FileName = *Chosen;
+    FSaveFolder = QFileInfo(FileName).absolutePath();
+    return true;
+}
+
+// New, close, save -------------------------------------------------------------------
+
+bool TfrmHotzoniaMain::NewMapFromPicture(QString FileName)
+{
+    if (!FEditor->GraphicFilename().isEmpty() && !CloseMap())
+        return false;
+    if (FileName.isEmpty() && !AskOpenFileName(FileName, PictureFilter()))
+        return false;
+    if (!QFileInfo::exists(FileName)) {
+        ShowInformation(QStringLiteral("File Not Found:\n\n") + FileName, this);
+        return false;
+    }
+    return StartNewMap(FileName);
+}
+
+bool TfrmHotzoniaMain::StartNewMap(const QString& FileName)
+{
+    QString Error;
+    if (!FEditor->LoadGraphic(FileName, true, Error)) {
+        ShowInformation(Error, this);
+        return false;
+    }
+    FEditor->SetHTMLFilename(QString());
+    FEditor->SetBorder(0);
+    FEditor->show();
+    FRecentFiles->AddFile(FileName);
+    scrImage->verticalScrollBar()->setValue(0);
+    scrImage->horizontalScrollBar()->setValue(0);
+    MenuClick(Command(cmRectangle));
+    UpdateCaption();
+    RefreshPanels(rpAll);
+    FEditor->RegenerateHTML();
+    return true;
+}
+
+bool TfrmHotzoniaMain::CloseMap()
+{
+    switch (AskYesNoCancel(QStringLiteral("Save Changes?"),
+                           QStringLiteral("Do you wish to save this map file?"), this)) {
+    case TPromptAnswer::Yes:
+        if (!SaveMap())
+            return false;
+        break;
+    case TPromptAnswer::No:
+        break;
+    default:
+        return false;
+    }
+    FEditor->ClearMap();
+    FEditor->hide();
+    DeleteTempFiles();
+    ResetView();
+    return true;
+}
+
+bool TfrmHotzoniaMain::SaveMap()
+{
+    FPanels->CommitPropertyEdits();
+    if (FEditor->HTMLFilename().isEmpty())
+        return SaveMapAs();
+
+    QString Page;
+    FEditor->GenerateHTML(QStringLiteral("Quillfern Hotzonia map file"),
+                          FEditor->Map().GraphicFileNameOnly(), FEditor->MapName(),
+                          FEditor->DefaultURL(), quint8(FEditor->Border() & 0xFF), true, Page);
+    QString Error;
+    // The page is replaced all at once: a failed write leaves the old page intact.
+    if (!WriteTextFile(Page, FEditor->HTMLFilename(), &Error)) {
+        ShowInformation(Error, this);
+        return false;
+    }
+    // The page names the picture without a folder, so a copy goes beside it; a file
+    // of that name already there is never replaced.
+    const QString Picture = FEditor->GraphicFilename();
+    if (QFileInfo::exists(Picture)) {
+        const QString Beside = QFileInfo(FEditor->HTMLFilename()).absolutePath() + u'/' +
+                               QFileInfo(Picture).fileName();
+        if (!QFileInfo::exists(Beside))
+            QFile::copy(Picture, Beside);
+    }
+    FRecentFiles->AddFile(FEditor->HTMLFilename());
+    return true;
+}
+
+bool TfrmHotzoniaMain::SaveMapAs()
+{
+    QString FileName = FEditor->HTMLFilename();
+    if (!AskSaveFileName(FileName))
+        return false;
+    FEditor->SetHTMLFilename(FileName);
+    if (QFileInfo::exists(FileName) && Settings().ShowWarningAboutSave() &&
+        !ShowOverwriteWarning(this))
+        return false;
+    return SaveMap();
+}
+
+// Changing the picture -----------------------------------------------------------
+
+void TfrmHotzoniaMain::ChangePicture()
+{
+    QString FileName;
+    if (!AskOpenFileName(FileName, PictureFilter()))
+        return;
+    const QString Extension = QFileInfo(FileName).suffix().toLower();
+    if (!QStringList{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("bmp"),
+                     QStringLiteral("gif"), QStringLiteral("png")}
+             .contains(Extension)) {
+        ShowInformation(QStringLiteral("Unknown File Type"), this);
+        return;
+    }
+    // The areas stay where they are, so the new picture must hold them all.
+    const QSize NewSize = QImageReader(FileName).size();
+    const TGraphicFileInfo& Current = FEditor->GraphicInfo();
+    if (NewSize.width() < Current.Width || NewSize.height() < Current.Height) {
+        ShowInformation(QStringLiteral("The new image must be at least as large as the current "
+                                       "image.\n\nThe current image size is %1 x %2.")
+                            .arg(Current.Width)
+                            .arg(Current.Height),
+                        this);
+        return;
+    }
+    QString Error;
+    if (!FEditor->LoadGraphic(FileName, false, Error)) {
+        ShowInformation(Error, this);
+        return;
+    }
+    FRecentFiles->AddFile(FileName);
+    UpdateCaption();
+    RefreshPanels(rpImageGrid);
+    FEditor->RegenerateHTML();
+}
+
+void TfrmHotzoniaMain::UpdateCaption()
+{
+    setWindowTitle(ProductInfo::Name() + u' ' + ProductInfo::Version() + QStringLiteral(" - ") +
+                   FEditor->Map().GraphicFileNameOnly());
+}
+
+void TfrmHotzoniaMain::DeleteTempFiles()
+{
+    for (const QString& Page : std::as_const(FTempFiles))
+        DeleteFileQuiet(Page);
+    FTempFiles.clear();
+}
+
+// Opening files ----------------------------------------------------------------------
+
+void TfrmHotzoniaMain::OpenAnyFile(const QString& FileName)
+{
+    if (!ExtInList(FileName, PictureFileExtensions + HtmlFileExtensions)) {
+        ShowInformation(
+            QStringLiteral("The following file does not appear to be a supported file type:\n\n") +
+                FileName,
+            this);
+        return;
+    }
+    if (ExtInList(FileName, PictureFileExtensions))
+        NewMapFromPicture(FileName);
+    else
+        OpenFromHtml(FileName);
+}
+
+void TfrmHotzoniaMain::OpenFromHtml(QString FileName)
+{
+    if (!FEditor->GraphicFilename().isEmpty() && !CloseMap())
+        return;
+    if (FileName.isEmpty() && !AskOpenFileName(FileName, HtmlFilter()))
+        return;
+
+    if (!QFileInfo::exists(FileName)) {
+        ShowInformation(QStringLiteral("File Not Found:\n\n") + FileName, this);
+    } else if (!FParser->ParseFile(FileName)) {
+        ShowInformation(FParser->ErrorString(), this);
+    } else if (FParser->UsableMaps().isEmpty()) {
+        ShowInformation(QStringLiteral("No Image Map was found in the HTML file.\n\n"
+                                       "Please verify your HTML file."),
+                        this);
+    } else {
+        const QStringList Usable = FParser->UsableMaps();
+        const int Chosen = Usable.size() == 1 ? 0
+                                              : ChooseMap(Usable, FParser->BadImageMaps(),
+                                                          FParser->OrphanMaps(), this);
+        if (Chosen >= 0)
+            LoadMapFromHtml(FileName, Usable.at(Chosen));
+    }
+    FRecentFiles->AddFile(FileName);
+}
+
+void TfrmHotzoniaMain::LoadMapFromHtml(const QString& HtmlFileName, const QString& MapName)
+{
+    ResetView();
+    QString ImageSource;
+    qint32 MapSeq = 0;
+    if (!FParser->GetMapInfo(MapName, ImageSource, MapSeq)) {
+        ShowInformation(QStringLiteral("An Image for that image map was not found\n\n"
+                                       "Please verify your HTML file."),
+                        this);
+        return;
+    }
+
+    const QString Picture =
+        ImageSource.isEmpty() ? QString() : PicturePathFor(HtmlFileName, ImageSource);
+    if (Picture.isEmpty()) {
+        FEditor->ClearMap();
+        FEditor->hide();
+        ShowInformation(QStringLiteral("No Image was found in the image map.\n\n"
+                                       "Please verify your HTML file."),
+                        this);
+    } else {
+        if (FEditor->Border() < 0)
+            FEditor->SetBorder(0);
+        QString Error;
+        if (!FEditor->LoadGraphic(Picture, true, Error)) {
+            // A page may name a picture that is not on this disk (a web address, a
+            // moved file): say which one was looked for, and leave the editor empty.
+            FEditor->ClearMap();
+            FEditor->hide();
+            ShowInformation(
+                QStringLiteral("The picture of the map \"%1\" could not be opened.\n\n%2")
+                    .arg(MapName, Error),
+                this);
+            return;
+        }
+        FEditor->show();
+        FEditor->ImportMap(
+            [this, MapSeq](TMapDocument& Map) { ::ImportMap(Map, *FParser, MapSeq); });
+        FRecentFiles->AddFile(HtmlFileName);
+        UpdateCaption();
+    }
+    FEditor->SetHTMLFilename(QString());
+    MenuClick(Command(cmSelectArrow));
+    RefreshPanels(rpAll);
+    FEditor->RegenerateHTML();
+}
+
+void TfrmHotzoniaMain::ShowWizard()
+{
+    if (!FEditor->GraphicFilename().isEmpty() && !CloseMap())
+        return;
+    UpdateCommandStates();
+    const TWizardResult Result = RunWizard(*FParser, this);
+    switch (Result.Code) {
+    case wmCreate:
+        if (NewMapFromPicture(Result.FileName)) {
+            FEditor->SetMapName(Result.MapName);
+            FEditor->SetDefaultURL(Result.DefaultURL);
+            FEditor->SetDefaultTarget(Result.DefaultTarget);
+            FEditor->RegenerateHTML();
+            RefreshPanels(rpAll);
+        }
+        break;
+    case wmOpen:
+        // The wizard parsed the page already; its own default area decides the rest.
+        LoadMapFromHtml(Result.FileName, Result.MapName);
+        RefreshPanels(rpAll);
+        break;
+    case wmNone:
+        break;
+    }
+}
+
+void TfrmHotzoniaMain::RecentItemsPopup()
+{
+    FRecentFiles->RemoveMissing();
+    miRecentItems->clear();
+    if (FRecentFiles->Count() == 0) {
+        QAction* None = miRecentItems->addAction(QStringLiteral("No Recent Files"));
+        None->setData(int(cmRecentFile));
+        None->setEnabled(false);
+        return;
+    }
+    for (int I = 0; I < FRecentFiles->Count(); ++I) {
+        const QString Name = FRecentFiles->Items(I);
+        if (Name.isEmpty())
+            continue;
+        QAction* Entry = miRecentItems->addAction(Name);
+        Entry->setData(int(cmRecentFile));
+        Entry->setIcon(ExtInList(Name, PictureFileExtensions) ? RecentPictureIcon()
+                                                              : RecentHtmlIcon());
+        Entry->setToolTip(Name);
+        Entry->setStatusTip(Name);
+        connect(Entry, &QAction::triggered, this, [this, Name] {
+            FEditor->CancelDrawing();
+            OpenAnyFile(Name);
+            UpdateCommandStates();
+            SyncToolButtons();
+        });
+    }
+}
+
+// Files dropped on the window --------------------------------------------------------
+
+void TfrmHotzoniaMain::dragEnterEvent(QDragEnterEvent* Event)
+{
+    if (Event->mimeData()->hasUrls())
+        Event->acceptProposedAction();
+}
+
+void TfrmHotzoniaMain::dropEvent(QDropEvent* Event)
+{
+    Event->acceptProposedAction();
+    dftMainDrop(Event->mimeData()->urls());
+}
+
+void TfrmHotzoniaMain::dftMainDrop(const QList<QUrl>& Files)
+{
+    // Only the first file counts; the rest are ignored.
+    if (Files.isEmpty() || !Files.first().isLocalFile())
+        return;
+    const QString FileName = Files.first().toLocalFile();
+    // Opening may ask questions: let the drag finish first.
+    QTimer::singleShot(0, this, [this, FileName] {
+        OpenAnyFile(FileName);
+        UpdateCommandStates();
+        SyncToolButtons();
+    });
+}

@@ -1,0 +1,283 @@
+// The map's life in the main window: new, save, change picture, close, drop, and
+// opening maps from HTML pages. Every question is answered by the scripted prompter.
+#include "../editor/PictureFiles.h"
+#include "app/TPropertyGrid.h"
+#include "app/TfrmHotzoniaMain.h"
+#include "editor/THotzoniaPanel.h"
+#include "support/FileHelpers.h"
+#include "support/THotzoniaSettings.h"
+#include "support/TScriptedPrompter.h"
+
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString NoAreas = QStringLiteral("No Areas have been created yet.");
+
+QByteArray ReadAll(const QString& Path)
+{
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_MapLifecycle : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void newMapFromPicture();
+    void closingAndAnsweringNoClearsTheMap();
+    void closingWithAFailedOrCancelledSaveKeepsTheMap();
+    void saveWritesThePageAndCopiesThePicture();
+    void changePictureNeedsRoomForTheAreas();
+    void openAnyFileRejectsOtherKinds();
+    void openFromHtmlImportsTheOnlyMap();
+    void openFromHtmlWithAMissingPictureSaysWhich();
+    void droppedFilesOpenTheFirstOnly();
+    void recentFilesMenu();
+
+private:
+    QString Picture(const QString& Name, int Width = 200, int Height = 100);
+    QString Page(const QString& Name, const QByteArray& Html);
+    QPlainTextEdit* HtmlPane() const
+    {
+        return FWindow->findChild<QPlainTextEdit*>(QStringLiteral("memoHtml"));
+    }
+
+    std::unique_ptr<QTemporaryDir> FFolder;
+    std::unique_ptr<TfrmHotzoniaMain> FWindow;
+};
+
+void tst_MapLifecycle::init()
+{
+    for (const char* Name : {"hotzonia.dat", "mapforms.ini", "mapper.mru"})
+        QFile::remove(ConfigFolder() + QString::fromLatin1(Name));
+    Settings() = THotzoniaSettings();
+    Settings().SetShowWizardOnStart(false);
+    FFolder = std::make_unique<QTemporaryDir>();
+    FWindow = std::make_unique<TfrmHotzoniaMain>();
+    FWindow->show();
+    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+}
+
+void tst_MapLifecycle::cleanup()
+{
+    // A map left open asks on close; these tests leave nothing to save.
+    FWindow->Editor().ClearMap();
+    FWindow.reset();
+}
+
+QString tst_MapLifecycle::Picture(const QString& Name, int Width, int Height)
+{
+    return PictureFiles::WriteImage(FFolder->path(), Name,
+                                    PictureFiles::Filled(Width, Height, Qt::white), "png");
+}
+
+QString tst_MapLifecycle::Page(const QString& Name, const QByteArray& Html)
+{
+    return PictureFiles::WriteBytes(FFolder->path(), Name, Html);
+}
+
+void tst_MapLifecycle::newMapFromPicture()
+{
+    const QString Path = Picture(QStringLiteral("banner.png"));
+    TScriptedPrompter Prompter;
+    Prompter.AnswerFile(Path);
+    FWindow->MenuClick(FWindow->Command(cmNew));
+
+    THotzoniaPanel& Editor = FWindow->Editor();
+    QCOMPARE(Editor.GraphicFilename(), Path);
+    QVERIFY(Editor.isVisible());
+    QCOMPARE(Editor.AreaMode(), asRectangle);
+    QVERIFY(FWindow->Command(cmRectangle)->isChecked());
+    QCOMPARE(FWindow->windowTitle(), QStringLiteral("Quillfern Hotzonia 4.0 - banner.png"));
+    QCOMPARE(HtmlPane()->toPlainText(), NoAreas); // a new map has no areas yet
+    QCOMPARE(Prompter.Asked().first().File.Filter,
+             QStringLiteral("Image Files (*.gif;*.jpg;*.jpeg;*.png;)|*.gif;*.jpg;*.jpeg;*.png;"));
+
+    // A missing file is named; the map that was open asked first.
+    Prompter.Answer(TPromptAnswer::No).Answer(TPromptAnswer::Ok);
+    QVERIFY(!FWindow->NewMapFromPicture(FFolder->filePath(QStringLiteral("gone.png"))));
+    QCOMPARE(Prompter.MessageTexts().last(),
+             QStringLiteral("File Not Found:\n\n") + FFolder->filePath(QStringLiteral("gone.png")));
+}
+
+void tst_MapLifecycle::closingAndAnsweringNoClearsTheMap()
+{
+    TScriptedPrompter Prompter;
+    QVERIFY(FWindow->NewMapFromPicture(Picture(QStringLiteral("a.png"))));
+    FWindow->Editor().AddRectArea(1, 1, 50, 50, {}, QStringLiteral("x.html"), {}, {}, {});
+    FWindow->Editor().SelectArea(0);
+
+    Prompter.Answer(TPromptAnswer::No);
+    FWindow->MenuClick(FWindow->Command(cmClose));
+    QCOMPARE(Prompter.Asked().first().Message.Caption, QStringLiteral("Save Changes?"));
+    QVERIFY(FWindow->Editor().GraphicFilename().isEmpty());
+    QVERIFY(!FWindow->Editor().isVisible());
+    QCOMPARE(HtmlPane()->toPlainText(), NoAreas);
+    QVERIFY(!FWindow->Panels().AreaGrid().isEnabled());
+    QVERIFY(!FWindow->Panels().MapGrid().isEnabled());
+    QCOMPARE(FWindow->windowTitle(), QStringLiteral("Quillfern Hotzonia 4.0 - a.png"));
+}
+
+void tst_MapLifecycle::closingWithAFailedOrCancelledSaveKeepsTheMap()
+{
+    TScriptedPrompter Prompter;
+    const QString Path = Picture(QStringLiteral("keep.png"));
+    QVERIFY(FWindow->NewMapFromPicture(Path));
+
+    // Yes, then the save dialog is cancelled: the program keeps running.
+    Prompter.Answer(TPromptAnswer::Yes).CancelDialog();
+    QVERIFY(!FWindow->close());
+    QVERIFY(FWindow->isVisible());
+    QCOMPARE(FWindow->Editor().GraphicFilename(), Path);
+
+    // A page that cannot be written is reported and the map stays open.
+    const QString Unwritable = FFolder->filePath(QStringLiteral("no-such-folder/map.html"));
+    Prompter.Answer(TPromptAnswer::Yes).AnswerFile(Unwritable).Answer(TPromptAnswer::Ok);
+    QVERIFY(!FWindow->CloseMap());
+    QCOMPARE(FWindow->Editor().GraphicFilename(), Path);
+    QCOMPARE(FWindow->Editor().HTMLFilename(), Unwritable);
+    QVERIFY(!QFileInfo::exists(Unwritable));
+}
+
+void tst_MapLifecycle::saveWritesThePageAndCopiesThePicture()
+{
+    TScriptedPrompter Prompter;
+    QDir Pictures(FFolder->path());
+    Pictures.mkdir(QStringLiteral("pics"));
+    Pictures.mkdir(QStringLiteral("site"));
+    const QString Path = PictureFiles::WriteImage(Pictures.filePath(QStringLiteral("pics")),
+                                                  QStringLiteral("logo.png"),
+                                                  PictureFiles::Filled(100, 80, Qt::red), "png");
+    QVERIFY(FWindow->NewMapFromPicture(Path));
+    FWindow->Editor().AddRectArea(10, 20, 60, 70, {}, QStringLiteral("index.html"), {}, {}, {});
+
+    const QString PagePath = Pictures.filePath(QStringLiteral("site/map.html"));
+    Prompter.AnswerFile(PagePath);
+    QVERIFY(FWindow->SaveMap());
+    QCOMPARE(Prompter.Asked().first().File.DefaultSuffix, QStringLiteral("html"));
+    const QByteArray Written = ReadAll(PagePath);
+    QVERIFY(Written.startsWith("<html>\r\n<head>\r\n  <title>Quillfern Hotzonia map file</title>"));
+    QVERIFY(Written.contains("<img src=\"logo.png\" USEMAP=\"#NotNamed\" BORDER=0>\r\n"));
+    QCOMPARE(ReadAll(Pictures.filePath(QStringLiteral("site/logo.png"))), ReadAll(Path));
+
+    // A different file of the picture's name beside the page is never replaced.
+    PictureFiles::WriteBytes(Pictures.filePath(QStringLiteral("site")), QStringLiteral("logo.png"),
+                             "someone else's picture");
+    QVERIFY(FWindow->SaveMap()); // saved before: no dialog this time
+    QCOMPARE(ReadAll(Pictures.filePath(QStringLiteral("site/logo.png"))),
+             QByteArray("someone else's picture"));
+}
+
+void tst_MapLifecycle::changePictureNeedsRoomForTheAreas()
+{
+    TScriptedPrompter Prompter;
+    QVERIFY(FWindow->NewMapFromPicture(Picture(QStringLiteral("big.png"), 400, 300)));
+    FWindow->Editor().AddRectArea(10, 20, 390, 290, {}, {}, {}, {}, {});
+
+    Prompter.AnswerFile(Picture(QStringLiteral("narrow.png"), 399, 300)).Answer(TPromptAnswer::Ok);
+    FWindow->MenuClick(FWindow->Command(cmChangeImage));
+    QCOMPARE(Prompter.MessageTexts().last(),
+             QStringLiteral("The new image must be at least as large as the current image.\n\n"
+                            "The current image size is 400 x 300."));
+    QVERIFY(FWindow->Editor().GraphicFilename().endsWith(QStringLiteral("big.png")));
+
+    Prompter.AnswerFile(Picture(QStringLiteral("bigger.png"), 500, 300));
+    FWindow->MenuClick(FWindow->Command(cmChangeImage));
+    QVERIFY(FWindow->Editor().GraphicFilename().endsWith(QStringLiteral("bigger.png")));
+    QCOMPARE(FWindow->Editor().Map().AreaCount(), 1);
+    QCOMPARE(FWindow->Editor().Map().Area(0).Box->Right, 390);
+    QCOMPARE(FWindow->windowTitle(), QStringLiteral("Quillfern Hotzonia 4.0 - bigger.png"));
+}
+
+void tst_MapLifecycle::openAnyFileRejectsOtherKinds()
+{
+    TScriptedPrompter Prompter;
+    Prompter.Answer(TPromptAnswer::Ok);
+    FWindow->OpenAnyFile(QStringLiteral("/tmp/notes.txt"));
+    QCOMPARE(Prompter.MessageTexts(),
+             QStringList{"The following file does not appear to be a supported file type:\n\n"
+                         "/tmp/notes.txt"});
+}
+
+void tst_MapLifecycle::openFromHtmlImportsTheOnlyMap()
+{
+    TScriptedPrompter Prompter;
+    QDir(FFolder->path()).mkdir(QStringLiteral("images"));
+    PictureFiles::WriteImage(FFolder->filePath(QStringLiteral("images")), QStringLiteral("pic.png"),
+                             PictureFiles::Filled(120, 90, Qt::blue), "png");
+    const QString Html = Page(QStringLiteral("page.html"),
+                              "<html><body><img src=\"images\\pic.png\" usemap=\"#nav\">\n"
+                              "<map name=\"nav\"><area shape=\"rect\" coords=\"1,2,30,40\" "
+                              "href=\"a.html\" alt=\"A\" onmouseover=\"window.status='Go'; return "
+                              "true\"><area shape=\"default\" href=\"home.html\" target=\"_top\">"
+                              "</map></body></html>");
+    FWindow->Editor().SetMapName(QStringLiteral("Kept"));
+    FWindow->OpenAnyFile(Html);
+
+    const THotzoniaPanel& Editor = FWindow->Editor();
+    QCOMPARE(Editor.GraphicFilename(), FFolder->filePath(QStringLiteral("images/pic.png")));
+    QCOMPARE(Editor.Map().AreaCount(), 1);
+    QCOMPARE(Editor.Map().Area(0).MouseOverText, QStringLiteral("Go"));
+    QCOMPARE(Editor.DefaultURL(), QStringLiteral("home.html"));
+    QCOMPARE(Editor.DefaultTarget(), QStringLiteral("_top"));
+    QCOMPARE(Editor.MapName(), QStringLiteral("Kept"));
+    QVERIFY(Editor.HTMLFilename().isEmpty());
+    QCOMPARE(Editor.AreaMode(), asNone);
+    QVERIFY(HtmlPane()->toPlainText().contains(QStringLiteral("coords=\"1,2,30,40\"")));
+    QVERIFY(Prompter.Asked().isEmpty()); // one usable map: no choice to make
+}
+
+void tst_MapLifecycle::openFromHtmlWithAMissingPictureSaysWhich()
+{
+    TScriptedPrompter Prompter;
+    const QString Html = Page(QStringLiteral("remote.html"),
+                              "<img src=\"http://example.com/pic.gif\" usemap=\"#m\">"
+                              "<map name=\"m\"><area shape=\"rect\" coords=\"1,2,3,4\"></map>");
+    Prompter.Answer(TPromptAnswer::Ok);
+    FWindow->OpenFromHtml(Html);
+    QVERIFY(Prompter.MessageTexts().first().contains(QStringLiteral("pic.gif")));
+    QVERIFY(FWindow->Editor().GraphicFilename().isEmpty());
+    QVERIFY(!FWindow->Editor().isVisible());
+    QCOMPARE(FWindow->Editor().Map().AreaCount(), 0);
+}
+
+void tst_MapLifecycle::droppedFilesOpenTheFirstOnly()
+{
+    TScriptedPrompter Prompter;
+    const QString First = Picture(QStringLiteral("first.png"));
+    FWindow->dftMainDrop({QUrl::fromLocalFile(First),
+                          QUrl::fromLocalFile(Picture(QStringLiteral("second.png"))),
+                          QUrl::fromLocalFile(Picture(QStringLiteral("third.png")))});
+    QTRY_COMPARE(FWindow->Editor().GraphicFilename(), First);
+    QVERIFY(Prompter.Asked().isEmpty());
+}
+
+void tst_MapLifecycle::recentFilesMenu()
+{
+    auto* Recent = FWindow->findChild<QMenu*>(QStringLiteral("miRecentItems"));
+    QVERIFY(Recent);
+    Q_EMIT Recent->aboutToShow();
+    QCOMPARE(Recent->actions().size(), 1);
+    QCOMPARE(Recent->actions().first()->text(), QStringLiteral("No Recent Files"));
+    QVERIFY(!Recent->actions().first()->isEnabled());
+
+    TScriptedPrompter Prompter;
+    const QString Path = Picture(QStringLiteral("recent.png"));
+    QVERIFY(FWindow->NewMapFromPicture(Path));
+    Q_EMIT Recent->aboutToShow();
+    QCOMPARE(Recent->actions().size(), 1);
+    QCOMPARE(Recent->actions().first()->text(), Path);
+    QCOMPARE(Recent->actions().first()->data().toInt(), int(cmRecentFile));
+}
+
+QTEST_MAIN(tst_MapLifecycle)
+#include "tst_MapLifecycle.moc"
