@@ -8,6 +8,9 @@
 #include "support/THotzoniaSettings.h"
 #include "support/TScriptedPrompter.h"
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -41,6 +44,9 @@ private Q_SLOTS:
     void openFromHtmlImportsTheOnlyMap();
     void openFromHtmlWithAMissingPictureSaysWhich();
     void droppedFilesOpenTheFirstOnly();
+    void saveAsOverAnExistingPageHeedsTheWarning();
+    void severalMapsAreChosenInTheDialog();
+    void savedPageOpensWithTheSameAreas();
     void recentFilesMenu();
 
 private:
@@ -277,6 +283,112 @@ void tst_MapLifecycle::recentFilesMenu()
     QCOMPARE(Recent->actions().size(), 1);
     QCOMPARE(Recent->actions().first()->text(), Path);
     QCOMPARE(Recent->actions().first()->data().toInt(), int(cmRecentFile));
+}
+
+void tst_MapLifecycle::saveAsOverAnExistingPageHeedsTheWarning()
+{
+    TScriptedPrompter Prompter;
+    QVERIFY(FWindow->NewMapFromPicture(Picture(QStringLiteral("w.png"))));
+    const QString Existing = Page(QStringLiteral("existing.html"), "keep me");
+
+    // Ticked "Do not show this warning again", then Cancel: nothing is written.
+    Prompter.AnswerFile(Existing).AnswerDialog([](QDialog& Warning) {
+        Warning.findChild<QCheckBox*>(QStringLiteral("chkWarning"))->setChecked(true);
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(!FWindow->SaveMapAs());
+    QCOMPARE(ReadAll(Existing), QByteArray("keep me"));
+    QVERIFY(!Settings().ShowWarningAboutSave());
+    QCOMPARE(FWindow->Editor().HTMLFilename(), Existing);
+
+    // The name was taken before the warning: Save now writes there without asking.
+    QVERIFY(FWindow->SaveMap());
+    QCOMPARE(Prompter.Asked().size(), 2);
+    QVERIFY(ReadAll(Existing).startsWith("<html>"));
+}
+
+void tst_MapLifecycle::severalMapsAreChosenInTheDialog()
+{
+    TScriptedPrompter Prompter;
+    Picture(QStringLiteral("m.png"));
+    const QString Html =
+        Page(QStringLiteral("maps.html"),
+             "<img src=\"m.png\" usemap=\"#a\"><img src=\"m.png\" usemap=\"#a\">"
+             "<img src=\"m.png\" usemap=\"#gone\"><img src=\"m.png\" usemap=\"#b\">"
+             "<map name=\"a\"><area shape=\"rect\" coords=\"0,0,9,9\" href=\"a\"></map>"
+             "<map name=\"b\"><area shape=\"rect\" coords=\"0,0,5,5\" href=\"b\"></map>"
+             "<map name=\"unused\"></map>");
+    QStringList Listed;
+    QStringList Unusable;
+    Prompter.AnswerDialog([&](QDialog& Choose) {
+        const auto Lines = [](const QListWidget* List) {
+            QStringList Texts;
+            for (int I = 0; I < List->count(); ++I)
+                Texts << List->item(I)->text();
+            return Texts;
+        };
+        Listed = Lines(Choose.findChild<QListWidget*>(QStringLiteral("lstMaps")));
+        Unusable = Lines(Choose.findChild<QListWidget*>(QStringLiteral("lstBadImagesAndMaps")));
+        Choose.findChild<QListWidget*>(QStringLiteral("lstMaps"))->setCurrentRow(2);
+        return int(QDialog::Accepted);
+    });
+    FWindow->OpenFromHtml(Html);
+    QCOMPARE(Listed, (QStringList{"a", "a", "b"}));
+    QCOMPARE(Unusable, (QStringList{"gone", "unused"}));
+    QCOMPARE(FWindow->Editor().Map().AreaCount(), 1);
+    QCOMPARE(FWindow->Editor().Map().Area(0).URL, QStringLiteral("b"));
+}
+
+void tst_MapLifecycle::savedPageOpensWithTheSameAreas()
+{
+    TScriptedPrompter Prompter;
+    QVERIFY(FWindow->NewMapFromPicture(Picture(QStringLiteral("round.png"), 300, 200)));
+    THotzoniaPanel& Editor = FWindow->Editor();
+    TPolyPoints Triangle{};
+    Triangle[0] = QPoint(10, 10);
+    Triangle[1] = QPoint(90, 15);
+    Triangle[2] = QPoint(40, 80);
+    Editor.AddRectArea(100, 20, 180, 60, QStringLiteral("shop"), QStringLiteral("shop.html"),
+                       QStringLiteral("To the shop"), QStringLiteral("Shop"),
+                       QStringLiteral("_blank"));
+    Editor.AddCircleArea(200, 100, 260, 160, {}, QStringLiteral("c.html?a=1&b=2"), {},
+                         QStringLiteral("Café"), {});
+    Editor.AddPolyArea(Triangle, 3, {}, QStringLiteral("tri.html"), {}, {}, {}, false);
+    Editor.SetMapName(QStringLiteral("plan"));
+    Editor.SetDefaultURL(QStringLiteral("elsewhere.html"));
+    Editor.SetDefaultTarget(QStringLiteral("_top"));
+    const TMapDocument Before = Editor.Map();
+
+    const QString Saved = FFolder->filePath(QStringLiteral("saved/plan.html"));
+    QDir(FFolder->path()).mkdir(QStringLiteral("saved"));
+    Prompter.AnswerFile(Saved);
+    QVERIFY(FWindow->SaveMap());
+
+    Prompter.Answer(TPromptAnswer::No);
+    FWindow->OpenFromHtml(Saved);
+    const TMapDocument& After = Editor.Map();
+    QCOMPARE(Editor.GraphicFilename(), FFolder->filePath(QStringLiteral("saved/round.png")));
+    QCOMPARE(After.AreaCount(), Before.AreaCount());
+    for (int I = 0; I < Before.AreaCount(); ++I) {
+        const TAreaRec& A = Before.Area(I);
+        const TAreaRec& B = After.Area(I);
+        QCOMPARE(B.Style, A.Style);
+        QCOMPARE((QStringList{B.Name, B.URL, B.MouseOverText, B.AltText, B.Target}),
+                 (QStringList{A.Name, A.URL, A.MouseOverText, A.AltText, A.Target}));
+    }
+    QCOMPARE(After.Area(0).Box->Right, 180);
+    QCOMPARE(After.Area(1).Circle->Left, 200);
+    QCOMPARE(After.Area(2).Poly->Points[2], QPoint(40, 80));
+    QCOMPARE(After.DefaultURL(), QStringLiteral("elsewhere.html"));
+    QCOMPARE(After.DefaultTarget(), QStringLiteral("_top"));
+
+    // Every file opened or saved is offered again.
+    auto* Recent = FWindow->findChild<QMenu*>(QStringLiteral("miRecentItems"));
+    Q_EMIT Recent->aboutToShow();
+    QStringList Offered;
+    for (const QAction* Entry : Recent->actions())
+        Offered << Entry->text();
+    QCOMPARE(Offered, (QStringList{Saved, FFolder->filePath(QStringLiteral("round.png"))}));
 }
 
 QTEST_MAIN(tst_MapLifecycle)

@@ -1,6 +1,5 @@
 #include "import/widgets/TfrmHotzoniaWizard.h"
 
-#include "support/TargetChoices.h"
 #include "import/THotzoniaParser.h"
 #include "import/widgets/THeaderPanel.h"
 #include "import/widgets/TMapChoicePanel.h"
@@ -8,6 +7,7 @@
 #include "support/ProductInfo.h"
 #include "support/StringHelpers.h"
 #include "support/THotzoniaSettings.h"
+#include "support/TargetChoices.h"
 #include "support/widgets/DialogHelpers.h"
 #include "support/widgets/TPrompter.h"
 

@@ -3,9 +3,9 @@
 #include "import/widgets/TMapChoicePanel.h"
 #include "import/widgets/TfrmHotzoniaWizard.h"
 
-#include "support/TargetChoices.h"
 #include "support/FileHelpers.h"
 #include "support/ProductInfo.h"
+#include "support/TargetChoices.h"
 #include "support/widgets/DialogHelpers.h"
 
 #include <QCheckBox>
