@@ -4,6 +4,7 @@
 
 #include "editor/TEditorCursors.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -11,6 +12,29 @@ namespace {
 bool Within(qint64 From, qint64 Value, qint64 To)
 {
     return From <= Value && Value <= To;
+}
+
+// A handle's zone: its top-left corner in picture pixels and the cursor it shows.
+struct THandleZone
+{
+    qint64 Left;
+    qint64 Top;
+    int Cursor;
+};
+
+// The first of the four zones that holds (X, Y): its cursor, with Handle set to its
+// number; -1 when none does.
+int HandleZoneAt(const std::array<THandleZone, 4>& Zones, qint64 X, qint64 Y, int& Handle)
+{
+    constexpr int Reach = THotzoniaPanel::HandleSize;
+    for (int I = 0; I < 4; ++I) {
+        if (Within(Zones[I].Left, X, Zones[I].Left + Reach) &&
+            Within(Zones[I].Top, Y, Zones[I].Top + Reach)) {
+            Handle = I + 1;
+            return Zones[I].Cursor;
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -42,45 +66,25 @@ int THotzoniaPanel::HandleAt(int Index, int X, int Y, int& Handle) const
     switch (Area.Style) {
     case asRectangle: {
         const TAreaBox& B = *Area.Box;
-        const struct
-        {
-            qint64 X1, Y1;
-            int Cursor;
-        } Zones[] = {{B.Left, B.Top, crSizeNWSE},
-                     {qint64(B.Right) - HandleSize, B.Top, crSizeNESW},
-                     {qint64(B.Right) - HandleSize, qint64(B.Bottom) - HandleSize, crSizeNWSE},
-                     {B.Left, qint64(B.Bottom) - HandleSize, crSizeNESW}};
-        for (int I = 0; I < 4; ++I) {
-            if (Within(Zones[I].X1, X, Zones[I].X1 + HandleSize) &&
-                Within(Zones[I].Y1, Y, Zones[I].Y1 + HandleSize)) {
-                Handle = I + 1;
-                return Zones[I].Cursor;
-            }
-        }
-        return -1;
+        const qint64 R = qint64(B.Right) - HandleSize, Bt = qint64(B.Bottom) - HandleSize;
+        return HandleZoneAt({{{B.Left, B.Top, crSizeNWSE},
+                              {R, B.Top, crSizeNESW},
+                              {R, Bt, crSizeNWSE},
+                              {B.Left, Bt, crSizeNESW}}},
+                            X, Y, Handle);
     }
     case asCircle: {
         // Near the circle's points at 45 degrees; numbered down the left side first.
         const TAreaBox& B = *Area.Circle;
         const qint64 Dx = (qint64(B.Right) - B.Left) / 8;
         const qint64 Dy = (qint64(B.Bottom) - B.Top) / 8;
-        const qint64 X1 = B.Left + Dx, X2 = B.Right - Dx, Y1 = B.Top + Dy, Y2 = B.Bottom - Dy;
-        const struct
-        {
-            qint64 X1, Y1;
-            int Cursor;
-        } Zones[] = {{X1, Y1, crSizeNWSE},
-                     {X1, Y2 - HandleSize, crSizeNESW},
-                     {X2 - HandleSize, Y1, crSizeNESW},
-                     {X2 - HandleSize, Y2 - HandleSize, crSizeNWSE}};
-        for (int I = 0; I < 4; ++I) {
-            if (Within(Zones[I].X1, X, Zones[I].X1 + HandleSize) &&
-                Within(Zones[I].Y1, Y, Zones[I].Y1 + HandleSize)) {
-                Handle = I + 1;
-                return Zones[I].Cursor;
-            }
-        }
-        return -1;
+        const qint64 X1 = B.Left + Dx, X2 = B.Right - Dx - HandleSize;
+        const qint64 Y1 = B.Top + Dy, Y2 = B.Bottom - Dy - HandleSize;
+        return HandleZoneAt({{{X1, Y1, crSizeNWSE},
+                              {X1, Y2, crSizeNESW},
+                              {X2, Y1, crSizeNESW},
+                              {X2, Y2, crSizeNWSE}}},
+                            X, Y, Handle);
     }
     case asPolygon:
         for (int I = 0; I < Area.Poly->Count; ++I) {

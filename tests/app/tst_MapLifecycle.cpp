@@ -139,6 +139,11 @@ void tst_MapLifecycle::closingWithAFailedOrCancelledSaveKeepsTheMap()
     const QString Path = Picture(QStringLiteral("keep.png"));
     QVERIFY(FWindow->NewMapFromPicture(Path));
 
+    // Cancel keeps everything as it is.
+    Prompter.Answer(TPromptAnswer::Cancel);
+    QVERIFY(!FWindow->CloseMap());
+    QVERIFY(FWindow->Editor().isVisible());
+
     // Yes, then the save dialog is cancelled: the program keeps running.
     Prompter.Answer(TPromptAnswer::Yes).CancelDialog();
     QVERIFY(!FWindow->close());
