@@ -3,11 +3,13 @@
 #include "app/TfrmHotzoniaMain.h"
 
 #include "app/TCommandIcons.h"
+#include "app/TPreviewPage.h"
 #include "app/TRuler.h"
 #include "app/TfrmHotzoniaOptions.h"
 #include "editor/THotzoniaPanel.h"
 #include "support/FileHelpers.h"
 #include "support/ProductInfo.h"
+#include "support/THotzoniaSettings.h"
 #include "support/widgets/ShellHelpers.h"
 
 #include <QActionGroup>
@@ -114,6 +116,38 @@ void TfrmHotzoniaMain::CreateCommands()
          [this] { ShellOpenFile(AppFolder() + QStringLiteral("Hotzonia.chm"), this); }},
         {cmHelpOnline, [this] { ShellOpenFile(ProductInfo::WebAddress(), this); }},
         {cmAbout, [this] { ShowAbout(); }},
+        {cmCopyMap, [this] { CopyMapToClipboard(); }},
+        {cmTestDefault,
+         [this] {
+             QString UsedProgram;
+             TestInBrowser(TBrowserKind::Default, QString(), UsedProgram);
+         }},
+        {cmTestFavorite,
+         [this] {
+             QString UsedProgram;
+             TestInBrowser(TBrowserKind::Favorite, Settings().FavoriteBrowser(), UsedProgram);
+             Settings().SetFavoriteBrowser(UsedProgram);
+         }},
+        {cmPreviewBack,
+         [this] {
+             if (FPreviewPage)
+                 FPreviewPage->triggerAction(QWebEnginePage::Back);
+         }},
+        {cmPreviewForward,
+         [this] {
+             if (FPreviewPage)
+                 FPreviewPage->triggerAction(QWebEnginePage::Forward);
+         }},
+        {cmPreviewStop,
+         [this] {
+             if (FPreviewPage)
+                 FPreviewPage->triggerAction(QWebEnginePage::Stop);
+         }},
+        {cmPreviewRefresh,
+         [this] {
+             if (FPreviewPage)
+                 FPreviewPage->triggerAction(QWebEnginePage::Reload);
+         }},
         {cmCopyHtml, [this] { memoHtml->copy(); }},
         {cmHTMLSelectAll, [this] { memoHtml->selectAll(); }},
     };
