@@ -59,6 +59,13 @@ void TfrmHotzoniaMain::CreateCommands()
     const auto Tool = [this](TAreaStyle Mode) {
         return [this, Mode] { FEditor->ChangeAreaMode(Mode); };
     };
+    // The Preview page's browser exists once the page has been shown.
+    const auto Browse = [this](QWebEnginePage::WebAction Action) {
+        return [this, Action] {
+            if (FPreviewPage)
+                FPreviewPage->triggerAction(Action);
+        };
+    };
     FActions = {
         {cmNew, [this] { NewMapFromPicture(QString()); }},
         {cmOpenFromHTML, [this] { OpenFromHtml(QString()); }},
@@ -128,26 +135,10 @@ void TfrmHotzoniaMain::CreateCommands()
              TestInBrowser(TBrowserKind::Favorite, Settings().FavoriteBrowser(), UsedProgram);
              Settings().SetFavoriteBrowser(UsedProgram);
          }},
-        {cmPreviewBack,
-         [this] {
-             if (FPreviewPage)
-                 FPreviewPage->triggerAction(QWebEnginePage::Back);
-         }},
-        {cmPreviewForward,
-         [this] {
-             if (FPreviewPage)
-                 FPreviewPage->triggerAction(QWebEnginePage::Forward);
-         }},
-        {cmPreviewStop,
-         [this] {
-             if (FPreviewPage)
-                 FPreviewPage->triggerAction(QWebEnginePage::Stop);
-         }},
-        {cmPreviewRefresh,
-         [this] {
-             if (FPreviewPage)
-                 FPreviewPage->triggerAction(QWebEnginePage::Reload);
-         }},
+        {cmPreviewBack, Browse(QWebEnginePage::Back)},
+        {cmPreviewForward, Browse(QWebEnginePage::Forward)},
+        {cmPreviewStop, Browse(QWebEnginePage::Stop)},
+        {cmPreviewRefresh, Browse(QWebEnginePage::Reload)},
         {cmCopyHtml, [this] { memoHtml->copy(); }},
         {cmHTMLSelectAll, [this] { memoHtml->selectAll(); }},
     };

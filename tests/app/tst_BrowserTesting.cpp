@@ -2,6 +2,7 @@
 // favourite browser, where they go and when they go away, and copying the map code.
 // No browser is started: the shell launcher records what would have been opened.
 #include "../editor/PictureFiles.h"
+#include "StoredOptions.h"
 #include "app/TfrmHotzoniaMain.h"
 #include "editor/THotzoniaPanel.h"
 #include "support/FileHelpers.h"
@@ -59,10 +60,7 @@ private:
 
 void tst_BrowserTesting::init()
 {
-    for (const char* Name : {"hotzonia.dat", "mapforms.ini", "mapper.mru"})
-        QFile::remove(ConfigFolder() + QString::fromLatin1(Name));
-    Settings() = THotzoniaSettings();
-    Settings().SetShowWizardOnStart(false);
+    StoredOptions::Reset();
     FFolder = std::make_unique<QTemporaryDir>();
     FLaunches.clear();
     FPreviousLauncher = InstallShellLauncher(

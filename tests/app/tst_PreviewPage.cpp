@@ -2,6 +2,7 @@
 // blank page when the Design page returns, links followed inside the page and the
 // browser commands following its history. Needs a display (run under xvfb-run).
 #include "../editor/PictureFiles.h"
+#include "StoredOptions.h"
 #include "app/TfrmHotzoniaMain.h"
 #include "editor/THotzoniaPanel.h"
 #include "support/FileHelpers.h"
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void everyVisitWritesANewPage();
+    void linksAreFollowedInsideThePage_data();
     void linksAreFollowedInsideThePage();
     void navigationsThatDoNothing_data();
     void navigationsThatDoNothing();
@@ -65,10 +67,7 @@ void tst_PreviewPage::initTestCase()
 
 void tst_PreviewPage::init()
 {
-    for (const char* Name : {"hotzonia.dat", "mapforms.ini", "mapper.mru"})
-        QFile::remove(ConfigFolder() + QString::fromLatin1(Name));
-    Settings() = THotzoniaSettings();
-    Settings().SetShowWizardOnStart(false);
+    StoredOptions::Reset();
     FFolder = std::make_unique<QTemporaryDir>();
     FWindow = std::make_unique<TfrmHotzoniaMain>();
     FWindow->resize(800, 600);
@@ -85,6 +84,8 @@ void tst_PreviewPage::init()
     FWindow->Editor().SetMapName(QStringLiteral("banner_map"));
     FWindow->Editor().AddRectArea(0, 0, 100, 100, {}, QStringLiteral("next.html"), {}, {}, {});
     FWindow->Editor().AddRectArea(100, 0, 200, 100, {}, {}, {}, {}, {});
+    FWindow->Editor().AddRectArea(200, 0, 300, 100, {}, QStringLiteral("next.html"), {}, {},
+                                  QStringLiteral("_blank"));
 }
 
 void tst_PreviewPage::cleanup()
@@ -166,8 +167,16 @@ QPoint tst_PreviewPage::PicturePoint(QPoint Point)
     return Point + QPoint(Values.at(0).toInt(), Values.at(1).toInt());
 }
 
+void tst_PreviewPage::linksAreFollowedInsideThePage_data()
+{
+    QTest::addColumn<QPoint>("Click"); // on the picture
+    QTest::newRow("link in the same window") << QPoint(50, 50);
+    QTest::newRow("link that asks for a new window") << QPoint(250, 50);
+}
+
 void tst_PreviewPage::linksAreFollowedInsideThePage()
 {
+    QFETCH(QPoint, Click);
     QVERIFY(ShowPreview());
     QWebEngineView* View = FWindow->PreviewBrowser();
     const QUrl Preview = View->url();
@@ -175,7 +184,7 @@ void tst_PreviewPage::linksAreFollowedInsideThePage()
     QVERIFY(!FWindow->Command(cmPreviewForward)->isEnabled());
 
     // The link's address shows in the status bar while the mouse is over its area.
-    const QPoint Link = PicturePoint({50, 50});
+    const QPoint Link = PicturePoint(Click);
     QVERIFY(!Link.isNull());
     const QUrl Next = QUrl::fromLocalFile(FFolder->filePath(QStringLiteral("next.html")));
     const auto* Status = FWindow->findChild<QLabel*>(QStringLiteral("spMain"));
