@@ -20,7 +20,7 @@
 
 namespace {
 
-const QUrl BlankPage()
+QUrl BlankPage()
 {
     return QUrl(QStringLiteral("about:blank"));
 }
