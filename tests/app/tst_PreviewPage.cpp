@@ -42,6 +42,7 @@ private Q_SLOTS:
     void linksAreFollowedInsideThePage();
     void navigationsThatDoNothing_data();
     void navigationsThatDoNothing();
+    void pageClosingItsWindowShowsABlankPage();
 
 private:
     // Shows the Preview page and waits until its page has loaded.
@@ -240,6 +241,19 @@ void tst_PreviewPage::navigationsThatDoNothing()
         QVERIFY(!Load.first().toBool());
     QVERIFY(!FWindow->Command(cmPreviewBack)->isEnabled());
     QVERIFY(!FWindow->Command(cmPreviewStop)->isEnabled());
+}
+
+void tst_PreviewPage::pageClosingItsWindowShowsABlankPage()
+{
+    QVERIFY(ShowPreview());
+    QWebEngineView* View = FWindow->PreviewBrowser();
+    QSignalSpy Loads(View, &QWebEngineView::loadFinished);
+    // What the engine reports when the page asks to close its window.
+    Q_EMIT View->page()->windowCloseRequested();
+    QVERIFY(WaitForLoad(Loads));
+    QCOMPARE(View->url(), QUrl(QStringLiteral("about:blank")));
+    QVERIFY(View->isVisible());
+    QVERIFY(FWindow->isVisible());
 }
 
 QTEST_MAIN(tst_PreviewPage)
