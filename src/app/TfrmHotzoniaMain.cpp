@@ -393,6 +393,7 @@ void TfrmHotzoniaMain::PageChanged()
         for (int Tag : {cmPreviewBack, cmPreviewForward, cmPreviewStop, cmPreviewRefresh})
             Command(Tag)->setEnabled(false);
     }
+    ShowPreviewPage(!Design);
 }
 
 // Areas ------------------------------------------------------------------------------

@@ -25,6 +25,8 @@ class THotzoniaPanel;
 class THotzoniaParser;
 class TRuler;
 class TMRUList;
+class QWebEngineView;
+class TPreviewPage;
 
 // The program's main window: the editor on the Design page, the HTML pane, the
 // property panels and the status bar. Every menu item, toolbar button and pop-up entry
@@ -82,6 +84,8 @@ public:
     void OpenFromHtml(QString FileName);
     void LoadMapFromHtml(const QString& HtmlFileName, const QString& MapName);
     void DeleteTempFiles();
+    // The temporary pages written since the map was opened, in order.
+    const QStringList& TempFiles() const { return FTempFiles; }
     // Files dropped on the window: the first one is opened.
     void dftMainDrop(const QList<QUrl>& Files);
     static QString PictureFilter();
@@ -89,6 +93,26 @@ public:
 
     // Runs the map wizard and carries out what it collected.
     void ShowWizard();
+
+    // Testing the map: the whole page goes to a new temporary page in the page folder
+    // and is shown in the default browser, the favourite browser or the Preview page.
+    enum class TBrowserKind
+    {
+        Default,
+        Favorite,
+        Preview
+    };
+    // For Favorite, Program is the browser to start; when it is empty or gone the user
+    // is asked for one, and UsedProgram receives the chosen one (it stays as it was on
+    // Cancel).
+    void TestInBrowser(TBrowserKind Kind, const QString& Program, QString& UsedProgram);
+    // Where the temporary pages go: the page's folder when the map has been saved,
+    // otherwise the picture's.
+    QString PreviewFolder() const;
+    // The map code, as a page would hold it, goes to the clipboard as plain text.
+    void CopyMapToClipboard();
+    // The Preview page's browser; null until the Preview page was first shown.
+    QWebEngineView* PreviewBrowser() const { return ewbPreview; }
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -123,6 +147,11 @@ private:
     bool AskOpenFileName(QString& FileName, const QString& FileFilter);
     bool AskSaveFileName(QString& FileName);
     void RecentItemsPopup();
+    void CreatePreviewBrowser();
+    void SyncPreviewCommands();
+    // A new temporary page when the Preview page is shown, a blank one when it is left.
+    void ShowPreviewPage(bool Shown);
+    bool ewbPreviewBeforeNavigate2(const QUrl& Url, bool LinkClicked);
 
     QMenu* AddMenu(const QString& Title, const QList<int>& Tags);
     void AddItems(QWidget* Target, const QList<int>& Tags);
@@ -139,6 +168,7 @@ private:
     QString FOpenAnyFolder;
     QString FSaveFolder;
     QStringList FTempFiles;
+    QString FPreviewFile;
     bool FFirstActivation = true;
     bool FZooming = false;
     double FRulerScale = 1.0;
@@ -158,6 +188,8 @@ private:
     TRuler* rulerVert = nullptr;
     QScrollArea* scrImage = nullptr;
     QPlainTextEdit* memoHtml = nullptr;
+    QWebEngineView* ewbPreview = nullptr; // made when the Preview page is first shown
+    TPreviewPage* FPreviewPage = nullptr; // owned by ewbPreview
     QMenu* miRecentItems = nullptr;
     QAction* miSaveItems = nullptr; // the main toolbar's drop-downs
     QAction* miTestItems = nullptr;

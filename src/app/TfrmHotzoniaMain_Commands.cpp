@@ -3,11 +3,13 @@
 #include "app/TfrmHotzoniaMain.h"
 
 #include "app/TCommandIcons.h"
+#include "app/TPreviewPage.h"
 #include "app/TRuler.h"
 #include "app/TfrmHotzoniaOptions.h"
 #include "editor/THotzoniaPanel.h"
 #include "support/FileHelpers.h"
 #include "support/ProductInfo.h"
+#include "support/THotzoniaSettings.h"
 #include "support/widgets/ShellHelpers.h"
 
 #include <QActionGroup>
@@ -56,6 +58,13 @@ void TfrmHotzoniaMain::CreateCommands()
 
     const auto Tool = [this](TAreaStyle Mode) {
         return [this, Mode] { FEditor->ChangeAreaMode(Mode); };
+    };
+    // The Preview page's browser exists once the page has been shown.
+    const auto Browse = [this](QWebEnginePage::WebAction Action) {
+        return [this, Action] {
+            if (FPreviewPage)
+                FPreviewPage->triggerAction(Action);
+        };
     };
     FActions = {
         {cmNew, [this] { NewMapFromPicture(QString()); }},
@@ -114,6 +123,22 @@ void TfrmHotzoniaMain::CreateCommands()
          [this] { ShellOpenFile(AppFolder() + QStringLiteral("Hotzonia.chm"), this); }},
         {cmHelpOnline, [this] { ShellOpenFile(ProductInfo::WebAddress(), this); }},
         {cmAbout, [this] { ShowAbout(); }},
+        {cmCopyMap, [this] { CopyMapToClipboard(); }},
+        {cmTestDefault,
+         [this] {
+             QString UsedProgram;
+             TestInBrowser(TBrowserKind::Default, QString(), UsedProgram);
+         }},
+        {cmTestFavorite,
+         [this] {
+             QString UsedProgram;
+             TestInBrowser(TBrowserKind::Favorite, Settings().FavoriteBrowser(), UsedProgram);
+             Settings().SetFavoriteBrowser(UsedProgram);
+         }},
+        {cmPreviewBack, Browse(QWebEnginePage::Back)},
+        {cmPreviewForward, Browse(QWebEnginePage::Forward)},
+        {cmPreviewStop, Browse(QWebEnginePage::Stop)},
+        {cmPreviewRefresh, Browse(QWebEnginePage::Reload)},
         {cmCopyHtml, [this] { memoHtml->copy(); }},
         {cmHTMLSelectAll, [this] { memoHtml->selectAll(); }},
     };

@@ -1,0 +1,186 @@
+// Testing the map: temporary pages for the browsers and the Preview page, the
+// Preview page's browser and copying the map code to the clipboard.
+#include "app/TPreviewPage.h"
+#include "app/TfrmHotzoniaMain.h"
+
+#include "editor/THotzoniaPanel.h"
+#include "support/FileHelpers.h"
+#include "support/widgets/ShellHelpers.h"
+#include "support/widgets/TPrompter.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+namespace {
+
+QUrl BlankPage()
+{
+    return QUrl(QStringLiteral("about:blank"));
+}
+
+} // namespace
+
+QString TfrmHotzoniaMain::PreviewFolder() const
+{
+    const QString Owner =
+        FEditor->HTMLFilename().isEmpty() ? FEditor->GraphicFilename() : FEditor->HTMLFilename();
+    return AddBackslash(QFileInfo(Owner).absolutePath());
+}
+
+void TfrmHotzoniaMain::TestInBrowser(TBrowserKind Kind, const QString& Program,
+                                     QString& UsedProgram)
+{
+    UsedProgram = Program;
+    QString Browser = Program;
+    if (Kind == TBrowserKind::Favorite && (Browser.isEmpty() || !QFileInfo(Browser).isFile())) {
+        if (FOpenAnyFolder.isEmpty())
+            FOpenAnyFolder = AppFolder();
+        TFilePrompt Prompt;
+        Prompt.Caption = QStringLiteral("Select an Application");
+        Prompt.Folder = FOpenAnyFolder;
+        const std::optional<QString> Chosen = Prompter().ExecutableFileName(this, Prompt);
+        if (!Chosen || Chosen->isEmpty())
+            return;
+        Browser = *Chosen;
+        UsedProgram = Browser;
+    }
+
+    // The empty file made for the name becomes the page: renaming never replaces a
+    // file that is already there.
+    const QString TempName = MakeTempFile(PreviewFolder(), QStringLiteral("~mp"));
+    QString PageName;
+    if (!TempName.isEmpty()) {
+        PageName = QFileInfo(TempName).absolutePath() + u'/' +
+                   QFileInfo(TempName).completeBaseName() + QStringLiteral(".html");
+        if (!QFile::rename(TempName, PageName)) {
+            DeleteFileQuiet(TempName);
+            PageName.clear();
+        }
+    }
+    if (PageName.isEmpty()) {
+        ShowInformation(QStringLiteral("Unable to preview in browser, temp file creation failed."),
+                        this);
+        return;
+    }
+    FTempFiles.append(PageName);
+
+    const QString PictureAddress =
+        QUrl::fromLocalFile(FEditor->GraphicFilename()).toString(QUrl::FullyEncoded);
+    QString Page;
+    FEditor->GenerateHTML(QStringLiteral("Test Preview Page"), PictureAddress, FEditor->MapName(),
+                          FEditor->DefaultURL(), quint8(FEditor->Border() & 0xFF), true, Page);
+    QString Error;
+    if (!WriteTextFile(Page, PageName, &Error)) {
+        ShowInformation(Error, this);
+        return;
+    }
+
+    switch (Kind) {
+    case TBrowserKind::Default:
+        ShellOpenFile(PageName, this);
+        break;
+    case TBrowserKind::Favorite:
+        // The page is the program's one argument; no shell sees it.
+        ShowShellError(ShellOpen(Browser, {PageName}), this);
+        break;
+    case TBrowserKind::Preview:
+        FPreviewFile = PageName;
+        if (!ewbPreview)
+            CreatePreviewBrowser();
+        ewbPreview->setUrl(QUrl::fromLocalFile(PageName));
+        break;
+    }
+}
+
+void TfrmHotzoniaMain::CopyMapToClipboard()
+{
+    FPanels->CommitPropertyEdits();
+    if (FEditor->Map().AreaCount() == 0) {
+        ShowInformation(QStringLiteral("Before copying you must define areas for the image map."),
+                        this);
+        return;
+    }
+    QString Code;
+    FEditor->GenerateHTML(QStringLiteral("not used"), FEditor->Map().GraphicFileNameOnly(),
+                          FEditor->MapName(), FEditor->DefaultURL(),
+                          quint8(FEditor->Border() & 0xFF), false, Code);
+    QGuiApplication::clipboard()->setText(Code);
+    ShowInformation(QStringLiteral("Your map has been copied to the clipboard.\n\nYou can now "
+                                   "paste it into the Quillfern HTML Editor\nor any other HTML "
+                                   "editor or HTML file."),
+                    this);
+}
+
+// The Preview page's browser -------------------------------------------------------
+
+void TfrmHotzoniaMain::CreatePreviewBrowser()
+{
+    ewbPreview = new QWebEngineView(tsPreview);
+    ewbPreview->setObjectName(QStringLiteral("ewbPreview"));
+    FPreviewPage = new TPreviewPage(ewbPreview);
+    ewbPreview->setPage(FPreviewPage);
+    // The browser takes the room kept for it below the Preview toolbar.
+    auto* Layout = static_cast<QVBoxLayout*>(tsPreview->layout());
+    delete Layout->takeAt(Layout->count() - 1);
+    Layout->addWidget(ewbPreview, 1);
+
+    FPreviewPage->OnBeforeNavigate = [this](const QUrl& Url, bool LinkClicked) {
+        return ewbPreviewBeforeNavigate2(Url, LinkClicked);
+    };
+    connect(FPreviewPage, &QWebEnginePage::loadStarted, this,
+            [this] { Command(cmPreviewStop)->setEnabled(true); });
+    connect(FPreviewPage, &QWebEnginePage::loadFinished, this, [this] {
+        Command(cmPreviewStop)->setEnabled(false);
+        SyncPreviewCommands();
+    });
+    for (QWebEnginePage::WebAction Action :
+         {QWebEnginePage::Back, QWebEnginePage::Forward, QWebEnginePage::Reload})
+        connect(FPreviewPage->action(Action), &QAction::changed, this,
+                &TfrmHotzoniaMain::SyncPreviewCommands);
+    // The addresses of the map's areas appear while the user points at them.
+    connect(FPreviewPage, &QWebEnginePage::linkHovered, spMain, &QLabel::setText);
+    connect(FPreviewPage, &QWebEnginePage::windowCloseRequested, this,
+            [this] { FPreviewPage->setUrl(BlankPage()); });
+}
+
+void TfrmHotzoniaMain::SyncPreviewCommands()
+{
+    if (!FPreviewPage || pcMain->currentWidget() != tsPreview)
+        return;
+    Command(cmPreviewBack)->setEnabled(FPreviewPage->action(QWebEnginePage::Back)->isEnabled());
+    Command(cmPreviewForward)
+        ->setEnabled(FPreviewPage->action(QWebEnginePage::Forward)->isEnabled());
+    Command(cmPreviewRefresh)
+        ->setEnabled(FPreviewPage->action(QWebEnginePage::Reload)->isEnabled());
+}
+
+bool TfrmHotzoniaMain::ewbPreviewBeforeNavigate2(const QUrl& Url, bool LinkClicked)
+{
+    if (Url.isEmpty())
+        return false;
+    // The folder of the previewed page is never listed in its place.
+    if (!FPreviewFile.isEmpty() && Url.isLocalFile() &&
+        QDir::cleanPath(Url.toLocalFile()) == QFileInfo(FPreviewFile).absolutePath())
+        return false;
+    // A link with an empty address names the page itself: the page stays as it is.
+    if (LinkClicked && !Url.hasFragment() && Url == FPreviewPage->url())
+        return false;
+    return true;
+}
+
+void TfrmHotzoniaMain::ShowPreviewPage(bool Shown)
+{
+    if (Shown) {
+        QString UsedProgram;
+        TestInBrowser(TBrowserKind::Preview, QString(), UsedProgram);
+    } else if (ewbPreview) {
+        ewbPreview->setUrl(BlankPage());
+    }
+}
