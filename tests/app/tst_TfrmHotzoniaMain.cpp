@@ -7,9 +7,11 @@
 #include "support/TScriptedPrompter.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QDockWidget>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -60,6 +62,7 @@ private Q_SLOTS:
     void htmlViewSizeBelowSixIsIgnored();
     void aboutBoxSaysCool();
     void typedUrlGoesToTheAreaItWasTypedFor();
+    void optionsApplyTheirColoursOnlyOnOk();
 
 private:
     // A shown main window with a picture of the given size loaded.
@@ -361,6 +364,36 @@ void tst_TfrmHotzoniaMain::typedUrlGoesToTheAreaItWasTypedFor()
     QVERIFY(Window->findChild<QPlainTextEdit*>(QStringLiteral("memoHtml"))
                 ->toPlainText()
                 .contains(QStringLiteral("coords=\"10,10,60,60\" href=\"ome.html\"")));
+}
+
+void tst_TfrmHotzoniaMain::optionsApplyTheirColoursOnlyOnOk()
+{
+    auto Window = WindowWithPicture();
+    QVERIFY(Window);
+    const TColor Before = Window->Editor().RegularGridColor();
+    const TColor Green = 0x0000FF00;
+    // Changes the regular colour in the dialog, then closes it with OK or Cancel.
+    const auto ChangeRegularColour = [](bool Ok) {
+        return [Ok](QDialog& Options) {
+            QTest::mouseClick(Options.findChild<QPushButton*>(QStringLiteral("btnColorRegular")),
+                              Qt::LeftButton);
+            if (!Ok)
+                return int(QDialog::Rejected);
+            QTest::mouseClick(Options.findChild<QPushButton*>(QStringLiteral("btnOk")),
+                              Qt::LeftButton);
+            return Options.result();
+        };
+    };
+
+    TScriptedPrompter Prompter;
+    Prompter.AnswerDialog(ChangeRegularColour(false)).AnswerColor(Green);
+    Window->MenuClick(Window->Command(cmOptions));
+    QCOMPARE(Window->Editor().RegularGridColor(), Before);
+
+    Prompter.AnswerDialog(ChangeRegularColour(true)).AnswerColor(Green);
+    Window->MenuClick(Window->Command(cmOptions));
+    QCOMPARE(Window->Editor().RegularGridColor(), Green);
+    QCOMPARE(Settings().ColorRegular(), Green);
 }
 
 QTEST_MAIN(tst_TfrmHotzoniaMain)
