@@ -161,38 +161,27 @@ void THotzoniaPanel::SetDisplaySizeForZoom()
 
 void THotzoniaPanel::ZoomIn()
 {
-    const int CursorBefore = FPanelCursor;
-    setCursor(EditorCursor(crHourGlass));
-    LetMessageLoopRun();
-    FGraphicInfo.Zoom *= 2;
-    SetDisplaySizeForZoom();
-    // Nothing is rendered ahead: painting scales the exposed part on demand.
-    ShowStatus(QStringLiteral("Working, Please wait..."));
-    update();
-    ShowStatus(QString());
-    setCursor(EditorCursor(CursorBefore));
+    SetZoom(FGraphicInfo.Zoom * 2);
 }
 
 void THotzoniaPanel::ZoomOut()
 {
-    const int CursorBefore = FPanelCursor;
-    setCursor(EditorCursor(crHourGlass));
-    LetMessageLoopRun();
-    FGraphicInfo.Zoom /= 2;
-    SetDisplaySizeForZoom();
-    ShowStatus(QStringLiteral("Working, Please wait..."));
-    update();
-    ShowStatus(QString());
-    setCursor(EditorCursor(CursorBefore));
+    SetZoom(FGraphicInfo.Zoom / 2);
 }
 
 void THotzoniaPanel::ZoomNormal()
 {
+    SetZoom(1.0);
+}
+
+void THotzoniaPanel::SetZoom(double Zoom)
+{
     const int CursorBefore = FPanelCursor;
     setCursor(EditorCursor(crHourGlass));
     LetMessageLoopRun();
-    FGraphicInfo.Zoom = 1.0;
+    FGraphicInfo.Zoom = Zoom;
     SetDisplaySizeForZoom();
+    // Nothing is rendered ahead: painting scales the exposed part on demand.
     ShowStatus(QStringLiteral("Working, Please wait..."));
     update();
     ShowStatus(QString());

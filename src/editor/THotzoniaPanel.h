@@ -208,6 +208,7 @@ private:
         Qt::KeyboardModifiers Shift;
     };
 
+    void SetZoom(double Zoom);
     void SetDisplaySizeForZoom();
     void RepaintArea(int Index);
     void LetMessageLoopRun();
