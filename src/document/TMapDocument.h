@@ -69,6 +69,18 @@ public:
     // point nowhere when they named the removed area. Does not regenerate the HTML.
     void RemoveArea(int Index);
 
+    // Editing areas in place: each keeps its place in the map, rebuilds the area's hit
+    // region and regenerates the HTML; false (nothing changed) for an invalid index.
+    // Moves the area by (Dx, Dy) picture pixels.
+    bool OffsetArea(int Index, qint32 Dx, qint32 Dy);
+    // New vertices for a polygon; false unless Index names a polygon and Count lies
+    // between 3 and 100.
+    bool SetPolyPoints(int Index, const TPolyPoints& Points, int Count);
+    // Moves the area at From to position To, the others closing up; the selected and
+    // hot indices follow their areas. The order decides which area a browser picks
+    // where areas overlap: the first one in the map wins.
+    bool MoveArea(int From, int To);
+
     // Selection and state -------------------------------------------------------------
     // Without a selection nothing happens; otherwise the text is replaced (an unknown
     // index changes nothing) and the HTML is regenerated.
@@ -91,6 +103,12 @@ public:
     // Empties the map: new empty lists, no picture name, default link and target, no
     // selection or hot area. Name and border stay; no HTML, no event.
     void ClearMap();
+
+    // Takes the areas, the map's properties and the picture name from Snapshot, an
+    // earlier copy of a map; Selected (when valid there) becomes the selection, nothing
+    // is hot, and every area is shown in its state with this map's own colours. The
+    // events, their sender and the colours stay. Regenerates the HTML.
+    void RestoreContent(const TMapDocument& Snapshot, int Selected);
 
     // Reports "Rectangle (l,t) (r,b)", "Circle (x,y) Radius: r" or "Polygon with n
     // points" through OnAreaHint, with "  [n]" appended for a handle or vertex number
@@ -147,6 +165,8 @@ private:
                    const QString& URL, const QString& MouseOverText, const QString& AltText,
                    const QString& Target);
     void RaiseNewHTML(const QString& Html);
+    // Stores a geometry change of the area at Index with a hit region to match.
+    void ReplaceGeometry(int Index, TAreaRec Area);
     bool IsValidIndex(int Index) const { return Index >= 0 && Index < AreaCount(); }
 
     std::optional<QList<TAreaRec>> FAreas;

@@ -54,6 +54,7 @@ void THotzoniaPanel::SetAreaProperty(quint8 PropertyIndex, const QString& Value)
 void THotzoniaPanel::SelectArea(int Index)
 {
     FMap.SelectArea(Index);
+    FHistory.NoteSelection(FMap.SelectedIndex());
     update();
     if (OnAreaSelected)
         OnAreaSelected(this);
@@ -67,6 +68,7 @@ void THotzoniaPanel::ClearMap()
     EndGestures();
     SetPanelCursor(crDefault);
     update();
+    StartHistory();
 }
 
 void THotzoniaPanel::ImportMap(const std::function<void(TMapDocument&)>& Importer)
@@ -76,6 +78,7 @@ void THotzoniaPanel::ImportMap(const std::function<void(TMapDocument&)>& Importe
     FMap.SelectArea(-1);
     FMap.SetHotIndex(-1);
     update();
+    StartHistory();
 }
 
 bool THotzoniaPanel::GenerateHTML(const QString& Title, const QString& ImageSource,
@@ -148,6 +151,10 @@ bool THotzoniaPanel::LoadGraphic(const QString& FileName, bool NewMap, QString& 
     FMap.SetHotIndex(-1);
     EndGestures();
     update();
+    if (NewMap)
+        StartHistory();
+    else
+        CommitChange(QStringLiteral("Change Picture"));
     return true;
 }
 

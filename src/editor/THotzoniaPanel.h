@@ -2,6 +2,7 @@
 
 #include "document/TMapDocument.h"
 #include "editor/TDisplayImage.h"
+#include "editor/TEditorHistory.h"
 #include "editor/TGraphicFileInfo.h"
 #include "editor/TRubberFigure.h"
 
@@ -178,6 +179,38 @@ public:
     void DeleteArea();
     bool CanPasteArea() const { return FClipArea.Style != asNone; }
 
+    // Editing areas in place; each change is one undo step ----------------------------
+    // Moves the selected area by (Dx, Dy) picture pixels, only as far as the picture
+    // allows; a run of nudges to one area is a single undo step.
+    void NudgeSelectedArea(int Dx, int Dy);
+    // The vertex commands act where the latest right-click was, on the selected
+    // polygon: inserting on an edge (up to 100 vertices), deleting a vertex (never
+    // below 3).
+    bool CanInsertVertex() const;
+    bool CanDeleteVertex() const;
+    void InsertVertex();
+    void DeleteVertex();
+    // Where areas overlap, the first one in the map is the one a click picks.
+    bool CanBringToFront() const { return FMap.SelectedIndex() > 0; }
+    bool CanSendToBack() const;
+    void BringToFront();
+    void SendToBack();
+
+    // Undo and redo ------------------------------------------------------------------
+    // The map as it is now is where undo stops: a new map, a page's map, a closed one.
+    void StartHistory();
+    // Records a change the host made to the map (a property edited in a grid) as
+    // Text. The editor records its own changes.
+    void CommitChange(const QString& Text);
+    bool CanUndo() const { return FHistory.CanUndo(); }
+    bool CanRedo() const { return FHistory.CanRedo(); }
+    QString UndoText() const { return FHistory.UndoText(); }
+    QString RedoText() const { return FHistory.RedoText(); }
+    int UndoStepCount() const { return FHistory.StepCount(); }
+    // Both end every gesture first and raise OnMapRestored afterwards.
+    void Undo();
+    void Redo();
+
     // Events, skipped when unassigned -------------------------------------------------
     TNotifyEvent OnAreaCreated;
     TNotifyEvent OnAreaSelected;
@@ -191,6 +224,9 @@ public:
     TStatusMessageEvent& OnNewHTML = FMap.OnNewHTML;
     TStatusMessageEvent OnStatusMessage;
     TNotifyEvent OnUpdateAreas;
+    // Undo or redo replaced the map (and perhaps the picture): everything shown of it
+    // is out of date.
+    TNotifyEvent OnMapRestored;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -252,7 +288,14 @@ private:
     void TrackResize(int X, int Y);
     void EndResize();
     void EndGestures();
-    void RemoveSelectedArea();
+    void RemoveSelectedArea(const QString& StepText);
+
+    // Undo
+    TEditorState CurrentState() const;
+    void RestoreState(const TEditorState& State);
+    void CommitChange(const QString& Text, int MergeKey);
+    // The polygon under the latest right-click, when it is the selected area.
+    const TAreaPoly* ContextPolygon() const;
 
     QImage FSourceImage;
     TDisplayImage FDisplayImage;
@@ -288,4 +331,7 @@ private:
     QPoint FResizeAnchor;    // picture pixels
 
     TAreaRec FClipArea;
+    QPoint FContextPoint; // picture pixels of the latest right-click
+
+    TEditorHistory FHistory{[this](const TEditorState& State) { RestoreState(State); }};
 };

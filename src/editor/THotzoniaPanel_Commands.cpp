@@ -15,22 +15,23 @@ void THotzoniaPanel::CutArea()
     if (!FMap.SelectedArea())
         return;
     CopyArea();
-    RemoveSelectedArea();
+    RemoveSelectedArea(QStringLiteral("Cut Area"));
 }
 
 void THotzoniaPanel::DeleteArea()
 {
     if (FMap.SelectedArea())
-        RemoveSelectedArea();
+        RemoveSelectedArea(QStringLiteral("Delete Area"));
 }
 
-void THotzoniaPanel::RemoveSelectedArea()
+void THotzoniaPanel::RemoveSelectedArea(const QString& StepText)
 {
     FMap.RemoveArea(FMap.SelectedIndex());
     FMap.SelectArea(-1);
     update();
     SetPanelCursor(crDefault);
     FMap.RegenerateHTML();
+    CommitChange(StepText);
 }
 
 void THotzoniaPanel::PasteArea(Qt::KeyboardModifiers Modifiers)
@@ -65,4 +66,5 @@ void THotzoniaPanel::PasteArea(Qt::KeyboardModifiers Modifiers)
     FMap.SelectArea(Index);
     update();
     FMap.RegenerateHTML();
+    CommitChange(QStringLiteral("Paste Area"));
 }

@@ -2,6 +2,7 @@
 // resizing them by holding the button down on a body, handle or vertex.
 #include "editor/THotzoniaPanel.h"
 
+#include "document/PolygonEditing.h"
 #include "editor/TEditorCursors.h"
 
 #include <array>
@@ -86,16 +87,13 @@ int THotzoniaPanel::HandleAt(int Index, int X, int Y, int& Handle) const
                               {X2, Y2, crSizeNWSE}}},
                             X, Y, Handle);
     }
-    case asPolygon:
-        for (int I = 0; I < Area.Poly->Count; ++I) {
-            const QPoint V = Area.Poly->Points[I];
-            if (std::abs(qint64(X) - V.x()) <= VertexReach &&
-                std::abs(qint64(Y) - V.y()) <= VertexReach) {
-                Handle = I + 1;
-                return crSizeAll;
-            }
-        }
-        return -1;
+    case asPolygon: {
+        const int Vertex = PolyVertexAt(*Area.Poly, QPoint(X, Y), VertexReach);
+        if (Vertex < 0)
+            return -1;
+        Handle = Vertex + 1;
+        return crSizeAll;
+    }
     case asNone:
         break;
     }
@@ -171,12 +169,14 @@ void THotzoniaPanel::ClickSelect(Qt::MouseButton Button, int X, int Y)
         OnBeforeSelectionChange(this);
     ShowAreaRegular(FMap.SelectedIndex());
     FMap.SelectArea(-1);
+    FHistory.NoteSelection(-1);
     if (OnAreaSelected)
         OnAreaSelected(this);
     if (Hot == -1)
         return;
 
     FMap.SelectArea(Hot);
+    FHistory.NoteSelection(Hot);
     FMap.SetHotIndex(Hot);
     RepaintArea(Hot);
     if (OnAreaSelected)
@@ -314,6 +314,7 @@ void THotzoniaPanel::EndMove()
     ReAddArea(FMoveOutline);
     FMoveIndex = -1;
     update();
+    CommitChange(QStringLiteral("Move Area"));
     ShowStatus(QString());
     if (OnUpdateAreas)
         OnUpdateAreas(this);
@@ -418,6 +419,7 @@ void THotzoniaPanel::EndResize()
     ReAddArea(FResizeOutline);
     FResizeIndex = -1;
     update();
+    CommitChange(QStringLiteral("Resize Area"));
     ShowStatus(QString());
 }
 

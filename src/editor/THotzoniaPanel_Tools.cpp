@@ -22,6 +22,18 @@ int ToolRadius(QPoint Centre, QPoint End)
     return std::abs(End.x() - Centre.x()) + std::abs(End.y() - Centre.y());
 }
 
+QString AddStepText(TAreaStyle Tool)
+{
+    switch (Tool) {
+    case asCircle:
+        return QStringLiteral("Add Circle");
+    case asPolygon:
+        return QStringLiteral("Add Polygon");
+    default:
+        return QStringLiteral("Add Rectangle");
+    }
+}
+
 } // namespace
 
 // Widget input ---------------------------------------------------------------------
@@ -82,6 +94,7 @@ void THotzoniaPanel::ImageMouseUp(Qt::MouseButton Button, int X, int Y)
         return;
 
     if (Button == Qt::RightButton) {
+        FContextPoint = ToPicture(X, Y);
         if (FDrawing)
             CancelTool();
         else if (OnContextMenu)
@@ -283,6 +296,7 @@ void THotzoniaPanel::FinishTool(int NewIndex, const QString& Prompt)
     SetRubberBand(TRubberFigure());
     update();
     FMap.SetHotIndex(NewIndex);
+    CommitChange(AddStepText(FAreaMode));
     if (OnAreaCreated)
         OnAreaCreated(this);
     ShowStatus(Prompt);

@@ -1,0 +1,199 @@
+// Changes to an area that keep it in place (nudging, vertices, its place in the map
+// order) and the undo history that every change of the map is recorded in.
+#include "document/PolygonEditing.h"
+#include "editor/THotzoniaPanel.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The smallest and largest X and Y an area reaches.
+struct TExtent
+{
+    qint64 Left = std::numeric_limits<qint64>::max();
+    qint64 Top = std::numeric_limits<qint64>::max();
+    qint64 Right = std::numeric_limits<qint64>::min();
+    qint64 Bottom = std::numeric_limits<qint64>::min();
+
+    void Take(qint64 X, qint64 Y)
+    {
+        Left = std::min(Left, X);
+        Right = std::max(Right, X);
+        Top = std::min(Top, Y);
+        Bottom = std::max(Bottom, Y);
+    }
+};
+
+TExtent ExtentOf(const TAreaRec& Area)
+{
+    TExtent Extent;
+    if (Area.Style == asPolygon) {
+        for (int I = 0; I < Area.Poly->Count; ++I)
+            Extent.Take(Area.Poly->Points[I].x(), Area.Poly->Points[I].y());
+    } else {
+        const TAreaBox& B = Area.Style == asRectangle ? *Area.Box : *Area.Circle;
+        Extent.Take(B.Left, B.Top);
+        Extent.Take(B.Right, B.Bottom);
+    }
+    return Extent;
+}
+
+// Delta cut down so that [Low, High] moved by it stays within [0, Limit]. An area
+// already reaching outside may still move back toward the picture.
+qint64 DeltaWithin(qint64 Delta, qint64 Low, qint64 High, qint64 Limit)
+{
+    const qint64 Least = std::min<qint64>(0, -Low);
+    const qint64 Most = std::max<qint64>(0, Limit - High);
+    return std::clamp(Delta, Least, Most);
+}
+
+} // namespace
+
+// Nudging ------------------------------------------------------------------------------
+
+void THotzoniaPanel::NudgeSelectedArea(int Dx, int Dy)
+{
+    const int Index = FMap.SelectedIndex();
+    if (!FMap.SelectedArea() || FDrawing || FMoving || FResizing)
+        return;
+    const TExtent Extent = ExtentOf(FMap.Area(Index));
+    const qint64 StepX = DeltaWithin(Dx, Extent.Left, Extent.Right, FGraphicInfo.Width);
+    const qint64 StepY = DeltaWithin(Dy, Extent.Top, Extent.Bottom, FGraphicInfo.Height);
+    if ((StepX == 0 && StepY == 0) || !FMap.OffsetArea(Index, qint32(StepX), qint32(StepY)))
+        return;
+    update();
+    FMap.DescribeArea(Index, 0);
+    CommitChange(QStringLiteral("Nudge Area"), Index);
+}
+
+// Vertices -----------------------------------------------------------------------------
+
+const TAreaPoly* THotzoniaPanel::ContextPolygon() const
+{
+    const TAreaRec* Selected = FMap.SelectedArea();
+    return Selected && Selected->Style == asPolygon ? &*Selected->Poly : nullptr;
+}
+
+bool THotzoniaPanel::CanInsertVertex() const
+{
+    const TAreaPoly* Poly = ContextPolygon();
+    QPoint OnEdge;
+    return Poly && Poly->Count < MaxPolyPoints &&
+           PolyVertexAt(*Poly, FContextPoint, VertexReach) < 0 &&
+           PolyEdgeAt(*Poly, FContextPoint, VertexReach, OnEdge) >= 0;
+}
+
+bool THotzoniaPanel::CanDeleteVertex() const
+{
+    const TAreaPoly* Poly = ContextPolygon();
+    return Poly && Poly->Count > 3 && PolyVertexAt(*Poly, FContextPoint, VertexReach) >= 0;
+}
+
+void THotzoniaPanel::InsertVertex()
+{
+    if (!CanInsertVertex())
+        return;
+    TAreaPoly Poly = *ContextPolygon();
+    QPoint OnEdge;
+    const int Edge = PolyEdgeAt(Poly, FContextPoint, VertexReach, OnEdge);
+    if (!InsertPolyVertex(Poly, Edge, OnEdge) ||
+        !FMap.SetPolyPoints(FMap.SelectedIndex(), Poly.Points, Poly.Count))
+        return;
+    update();
+    FMap.DescribeArea(FMap.SelectedIndex(), Edge + 2);
+    CommitChange(QStringLiteral("Insert Vertex"));
+}
+
+void THotzoniaPanel::DeleteVertex()
+{
+    if (!CanDeleteVertex())
+        return;
+    TAreaPoly Poly = *ContextPolygon();
+    if (!DeletePolyVertex(Poly, PolyVertexAt(Poly, FContextPoint, VertexReach)) ||
+        !FMap.SetPolyPoints(FMap.SelectedIndex(), Poly.Points, Poly.Count))
+        return;
+    update();
+    FMap.DescribeArea(FMap.SelectedIndex(), 0);
+    CommitChange(QStringLiteral("Delete Vertex"));
+}
+
+// Map order ----------------------------------------------------------------------------
+
+bool THotzoniaPanel::CanSendToBack() const
+{
+    const int Selected = FMap.SelectedIndex();
+    return Selected >= 0 && Selected < FMap.AreaCount() - 1;
+}
+
+void THotzoniaPanel::BringToFront()
+{
+    if (!CanBringToFront() || !FMap.MoveArea(FMap.SelectedIndex(), 0))
+        return;
+    update();
+    CommitChange(QStringLiteral("Bring to Front"));
+    if (OnUpdateAreas)
+        OnUpdateAreas(this);
+}
+
+void THotzoniaPanel::SendToBack()
+{
+    if (!CanSendToBack() || !FMap.MoveArea(FMap.SelectedIndex(), FMap.AreaCount() - 1))
+        return;
+    update();
+    CommitChange(QStringLiteral("Send to Back"));
+    if (OnUpdateAreas)
+        OnUpdateAreas(this);
+}
+
+// Undo and redo ------------------------------------------------------------------------
+
+TEditorState THotzoniaPanel::CurrentState() const
+{
+    return {FMap, FMap.SelectedIndex(), FSourceImage, FGraphicInfo};
+}
+
+void THotzoniaPanel::StartHistory()
+{
+    FHistory.Start(CurrentState());
+}
+
+void THotzoniaPanel::CommitChange(const QString& Text)
+{
+    CommitChange(Text, -1);
+}
+
+void THotzoniaPanel::CommitChange(const QString& Text, int MergeKey)
+{
+    FHistory.Record(Text, CurrentState(), MergeKey);
+}
+
+void THotzoniaPanel::Undo()
+{
+    EndGestures();
+    FHistory.Undo();
+}
+
+void THotzoniaPanel::Redo()
+{
+    EndGestures();
+    FHistory.Redo();
+}
+
+void THotzoniaPanel::RestoreState(const TEditorState& State)
+{
+    EndGestures();
+    FMap.RestoreContent(State.Map, State.Selected);
+    // A step that changed the picture brings the other one back, at today's zoom.
+    if (State.Picture.cacheKey() != FSourceImage.cacheKey()) {
+        const double Zoom = FGraphicInfo.Zoom;
+        FSourceImage = State.Picture;
+        FGraphicInfo = State.Info;
+        FGraphicInfo.Zoom = Zoom;
+        SetDisplaySizeForZoom();
+        LayoutPanel();
+    }
+    update();
+    if (OnMapRestored)
+        OnMapRestored(this);
+}
