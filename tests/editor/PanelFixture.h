@@ -1,0 +1,101 @@
+#pragma once
+
+// The real editor panel showing a white picture, driven with mouse events as a user
+// would, with everything it tells its host recorded.
+
+#include "PictureFiles.h"
+#include "editor/THotzoniaPanel.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace PanelFixture {
+
+inline constexpr int ShortPressDelay = 20;
+inline const QPoint Margin(THotzoniaPanel::ImageMargin, THotzoniaPanel::ImageMargin);
+
+inline QRect BoxOf(const TAreaRec& Area)
+{
+    const TAreaBox& B = Area.Style == asCircle ? *Area.Circle : *Area.Box;
+    return QRect(QPoint(B.Left, B.Top), QPoint(B.Right, B.Bottom));
+}
+
+inline QList<QPoint> VerticesOf(const TAreaRec& Area)
+{
+    return QList<QPoint>(Area.Poly->Points.begin(), Area.Poly->Points.begin() + Area.Poly->Count);
+}
+
+inline TPolyPoints Points(std::initializer_list<QPoint> List)
+{
+    TPolyPoints Result{};
+    std::copy(List.begin(), List.end(), Result.begin());
+    return Result;
+}
+
+// A panel showing a white picture, with everything it tells its host recorded.
+class TPanelFixture
+{
+public:
+    THotzoniaPanel Panel;
+    QStringList Events; // event names in the order they came
+    QStringList Prompts;
+    QString LastHint;
+    QString LastHtml;
+
+    TPanelFixture(const QDir& Folder, QSize PictureSize, int ZoomSteps = 0)
+    {
+        const QString Path = PictureFiles::WriteImage(
+            Folder,
+            QStringLiteral("picture-%1x%2.png").arg(PictureSize.width()).arg(PictureSize.height()),
+            PictureFiles::Filled(PictureSize.width(), PictureSize.height(), Qt::white), "png");
+        QString Error;
+        if (!Panel.LoadGraphic(Path, true, Error))
+            qFatal("%s", qPrintable(Error));
+        for (int I = 0; I < ZoomSteps; ++I)
+            Panel.ZoomIn();
+        Panel.LayoutPanel();
+        Panel.SetPressDelay(ShortPressDelay);
+        Panel.show();
+        Panel.OnStatusMessage = [this](QObject*, const QString& Text) { Prompts << Text; };
+        Panel.OnAreaHint = [this](QObject*, const QString& Text) { LastHint = Text; };
+        Panel.OnNewHTML = [this](QObject*, const QString& Html) {
+            Events << QStringLiteral("NewHTML");
+            LastHtml = Html;
+        };
+        Panel.OnAreaCreated = [this](QObject*) { Events << QStringLiteral("AreaCreated"); };
+        Panel.OnAreaSelected = [this](QObject*) {
+            Events << QStringLiteral("AreaSelected(%1)").arg(Panel.Map().SelectedIndex());
+        };
+        Panel.OnBeforeSelectionChange = [this](QObject*) { Events << QStringLiteral("Before"); };
+        Panel.OnContextMenu = [this](QObject*) { Events << QStringLiteral("ContextMenu"); };
+        Panel.OnUpdateAreas = [this](QObject*) { Events << QStringLiteral("UpdateAreas"); };
+    }
+
+    // Positions are display pixels of the picture.
+    void Click(QPoint At, Qt::MouseButton Button = Qt::LeftButton)
+    {
+        QTest::mouseClick(&Panel, Button, {}, At + Margin);
+    }
+    void Move(QPoint At) { QTest::mouseMove(&Panel, At + Margin); }
+    // A second click in quick succession, as the system reports it: press, release,
+    // double-click in place of the second press, release.
+    void DoubleClick(QPoint At)
+    {
+        Click(At);
+        QTest::mouseDClick(&Panel, Qt::LeftButton, {}, At + Margin);
+        QTest::mouseRelease(&Panel, Qt::LeftButton, {}, At + Margin);
+    }
+    // Holds the button long enough for a press, drags through the points, releases.
+    void Drag(QPoint From, std::initializer_list<QPoint> Through)
+    {
+        QTest::mousePress(&Panel, Qt::LeftButton, {}, From + Margin);
+        QTest::qWait(3 * ShortPressDelay);
+        QPoint Last = From;
+        for (QPoint At : Through)
+            Move(Last = At);
+        QTest::mouseRelease(&Panel, Qt::LeftButton, {}, Last + Margin);
+    }
+    void UseArrow() { Panel.ChangeAreaMode(asNone); }
+};
+
+} // namespace PanelFixture
