@@ -35,6 +35,12 @@ enum THotzoniaCommand : int
     cmPaste = 10402,
     cmDelete = 10403,
     cmAreaProperties = 10404,
+    cmUndo = 10405,
+    cmRedo = 10406,
+    cmBringToFront = 10407,
+    cmSendToBack = 10408,
+    cmInsertVertex = 10409,
+    cmDeleteVertex = 10410,
     cmImageInfo = 10500,
     cmMapProperties = 10501,
     cmCopyMap = 10502,
@@ -57,6 +63,8 @@ struct TCommandSpec
     // Shown beside the caption, but handled by the window's own key handling (on
     // release, and only where it makes sense), not as a global shortcut.
     bool KeyHandledByWindow = false;
+    // A second key for the same command, such as Ctrl+Shift+Z beside Ctrl+Y.
+    QKeySequence AlternateShortcut = {};
 
     // The caption without "&" and the ellipsis, followed by the shortcut.
     QString Hint() const;

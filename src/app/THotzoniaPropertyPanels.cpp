@@ -415,8 +415,9 @@ void THotzoniaPropertyPanels::PostPendingAreaEdit()
         vgAreaProp->PostEdit();
 }
 
-void THotzoniaPropertyPanels::MapEdited()
+void THotzoniaPropertyPanels::MapEdited(const QString& StepText)
 {
+    FEditor.CommitChange(StepText);
     if (OnMapEdited)
         OnMapEdited(this);
 }
@@ -436,7 +437,7 @@ void THotzoniaPropertyPanels::vgAreaPropEdited(TPropertyRow& Row)
         RefreshAreaList();
         ChooseSelectedAreaInList();
     }
-    MapEdited();
+    MapEdited(QStringLiteral("Edit Area Property"));
 }
 
 void THotzoniaPropertyPanels::vgMapPropEdited(TPropertyRow& Row)
@@ -454,7 +455,7 @@ void THotzoniaPropertyPanels::vgMapPropEdited(TPropertyRow& Row)
     FEditor.RegenerateHTML();
     RefreshPanels(rpMapGrid);
     if (WritesMap)
-        MapEdited();
+        MapEdited(QStringLiteral("Edit Map Property"));
 }
 
 // Choosing a target from a list stores it at once, without Enter.

@@ -105,7 +105,8 @@ private:
 
     void ShowRowHint(const TPropertyRow& Row);
     void SetHintCaption(const QString& Caption);
-    void MapEdited();
+    // Records the edit as one undo step named StepText and tells the host.
+    void MapEdited(const QString& StepText);
 
     void vgAreaPropEdited(TPropertyRow& Row);
     void vgMapPropEdited(TPropertyRow& Row);

@@ -3,6 +3,7 @@
 #include "app/TCommandIcons.h"
 #include "app/THtmlPane.h"
 #include "app/TRuler.h"
+#include "document/MapChecks.h"
 #include "editor/THotzoniaPanel.h"
 #include "import/THotzoniaParser.h"
 #include "support/FileHelpers.h"
@@ -26,6 +27,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace {
 
@@ -113,6 +116,7 @@ void TfrmHotzoniaMain::CreatePages()
     DesignLayout->setContentsMargins(0, 0, 0, 0);
     DesignLayout->setSpacing(0);
     dbcDesign = new QToolBar(QStringLiteral("Design"), tsDesign);
+    dbcDesign->setObjectName(QStringLiteral("dbcDesign"));
     DesignLayout->addWidget(dbcDesign);
 
     pnlRulerHostHorz = new QWidget(tsDesign);
@@ -167,7 +171,10 @@ void TfrmHotzoniaMain::BindEditorEvents()
         spCoordinates->setText(Text);
     };
     FEditor->OnAreaHint = [this](QObject*, const QString& Text) { spAreaHint->setText(Text); };
-    FEditor->OnNewHTML = [this](QObject*, const QString& Html) { memoHtml->setPlainText(Html); };
+    FEditor->OnNewHTML = [this](QObject*, const QString& Html) {
+        memoHtml->setPlainText(Html);
+        ShowMapGaps();
+    };
     FEditor->OnAreaSelected = [this](QObject*) {
         UpdateCommandStates();
         RefreshPanels(rpAreaGrid);
@@ -183,6 +190,11 @@ void TfrmHotzoniaMain::BindEditorEvents()
         pumContext->popup(QCursor::pos());
     };
     FEditor->OnAreaCreated = [this](QObject*) { AreaCreated(); };
+    FEditor->OnHistoryChanged = [this](QObject*) { UpdateCommandStates(); };
+    FEditor->OnMapRestored = [this](QObject*) {
+        UpdateCaption();
+        RefreshPanels(rpAll);
+    };
 }
 
 void TfrmHotzoniaMain::CreateDocks()
@@ -248,8 +260,10 @@ void TfrmHotzoniaMain::CreateStatusBar()
     spAreaHint = Pane(QStringLiteral("spAreaHint"), 200);
     spZoom = Pane(QStringLiteral("spZoom"), 60);
     spZoom->setText(QStringLiteral("100%"));
+    spMapGaps = Pane(QStringLiteral("spMapGaps"), 0);
     statusBar()->addWidget(spCoordinates);
     statusBar()->addWidget(spMain, 1);
+    statusBar()->addPermanentWidget(spMapGaps);
     statusBar()->addPermanentWidget(spAreaHint);
     statusBar()->addPermanentWidget(spZoom);
 }
@@ -323,7 +337,11 @@ bool TfrmHotzoniaMain::eventFilter(QObject* Watched, QEvent* Event)
 {
     // The window sees every key release before the focused control does; an event
     // passed on to the parents of its receiver is seen only the first time.
-    if (Event->type() == QEvent::KeyRelease) {
+    if (Event->type() == QEvent::KeyPress) {
+        const QWidget* Receiver = QApplication::focusWidget();
+        if (Watched == Receiver && NudgeKeyPressed(static_cast<QKeyEvent*>(Event)))
+            return true;
+    } else if (Event->type() == QEvent::KeyRelease) {
         QWidget* Receiver = QApplication::focusWidget() ? QApplication::focusWidget() : this;
         if (Watched == Receiver && Receiver->window() == this)
             FormKeyUp(static_cast<QKeyEvent*>(Event));
@@ -358,6 +376,36 @@ void TfrmHotzoniaMain::FormKeyUp(QKeyEvent* Event)
         Run(cmDelete);
     if (Event->key() == Qt::Key_F1)
         MenuClick(Command(cmHelpContents));
+}
+
+bool TfrmHotzoniaMain::NudgeKeyPressed(const QKeyEvent* Event)
+{
+    QPoint Step;
+    switch (Event->key()) {
+    case Qt::Key_Left:
+        Step = {-1, 0};
+        break;
+    case Qt::Key_Right:
+        Step = {1, 0};
+        break;
+    case Qt::Key_Up:
+        Step = {0, -1};
+        break;
+    case Qt::Key_Down:
+        Step = {0, 1};
+        break;
+    default:
+        return false;
+    }
+    const Qt::KeyboardModifiers Modifiers = Event->modifiers() & ~Qt::KeypadModifier;
+    if ((Modifiers != Qt::NoModifier && Modifiers != Qt::ShiftModifier) ||
+        !DesignSurfaceFocused() || pcMain->currentWidget() != tsDesign ||
+        !FEditor->Map().SelectedArea())
+        return false;
+    if (Modifiers == Qt::ShiftModifier)
+        Step *= 10;
+    FEditor->NudgeSelectedArea(Step.x(), Step.y());
+    return true;
 }
 
 void TfrmHotzoniaMain::ToggleDockable()
@@ -413,6 +461,45 @@ void TfrmHotzoniaMain::AreaCreated()
         }
     }
     RefreshPanels(rpAreaList | rpAreaGrid);
+}
+
+void TfrmHotzoniaMain::ShowMapGaps()
+{
+    const TMapDocument& Map = FEditor->Map();
+    const TMapGaps Gaps = FindMapGaps(Map);
+    const auto Areas = [](qsizetype Count) {
+        return Count == 1 ? QStringLiteral("1 area") : QStringLiteral("%1 areas").arg(Count);
+    };
+    QStringList Parts;
+    if (!Gaps.WithoutLink.isEmpty())
+        Parts << Areas(Gaps.WithoutLink.size()) + QStringLiteral(" without a link");
+    if (!Gaps.WithoutAltText.isEmpty())
+        Parts << (Parts.isEmpty() ? Areas(Gaps.WithoutAltText.size())
+                                  : QString::number(Gaps.WithoutAltText.size())) +
+                     QStringLiteral(" without alt text");
+    spMapGaps->setText(Parts.join(QStringLiteral(", ")));
+
+    // The hint names the first areas concerned, so they can be found.
+    constexpr int MostNamed = 20;
+    std::vector<QStringList> Missing(size_t(Map.AreaCount()));
+    for (int I : Gaps.WithoutLink)
+        Missing[size_t(I)] << QStringLiteral("no link");
+    for (int I : Gaps.WithoutAltText)
+        Missing[size_t(I)] << QStringLiteral("no alt text");
+    QStringList Lines;
+    int Flagged = 0;
+    for (int I = 0; I < Map.AreaCount(); ++I) {
+        if (Missing[size_t(I)].isEmpty() || ++Flagged > MostNamed)
+            continue;
+        const QString& Name = Map.Area(I).Name;
+        Lines << QStringLiteral("Area %1%2: %3")
+                     .arg(I + 1)
+                     .arg(Name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(Name))
+                     .arg(Missing[size_t(I)].join(QStringLiteral(", ")));
+    }
+    if (Flagged > MostNamed)
+        Lines << QStringLiteral("and %1 more").arg(Flagged - MostNamed);
+    spMapGaps->setToolTip(Lines.join(u'\n'));
 }
 
 void TfrmHotzoniaMain::RefreshPanels(TRefreshPanels Which)

@@ -47,6 +47,7 @@ public:
     // the command states and the tool buttons.
     void MenuClick(QAction* Item);
     void UpdateCommandStates();
+    void UpdateHistoryCommands(bool Allowed);
     void SyncToolButtons();
     // Back to 100 %, the Design page, fresh panels and an empty HTML pane.
     void ResetView();
@@ -138,6 +139,11 @@ private:
     void AreaCreated();
     void PageChanged();
     void DeleteSelectedArea();
+    // Arrow keys move the selected area on the Design page; false when they are left
+    // to scroll the picture.
+    bool NudgeKeyPressed(const QKeyEvent* Event);
+    // The status bar's reminder of areas without a link or alt text.
+    void ShowMapGaps();
     void ShowAbout();
     // The three hatch colours from the options.
     void ApplyAreaColors();
@@ -201,6 +207,7 @@ private:
     QLabel* spMain = nullptr;
     QLabel* spAreaHint = nullptr;
     QLabel* spZoom = nullptr;
+    QLabel* spMapGaps = nullptr;
     QTimer timerRuler;
     QTimer timerFirstActivateWizard;
 };

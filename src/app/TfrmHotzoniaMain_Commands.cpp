@@ -34,6 +34,8 @@ void TfrmHotzoniaMain::CreateCommands()
         Item->setData(Spec.Tag);
         Item->setIcon(CommandIcon(Spec.Tag));
         Item->setShortcut(Spec.Shortcut);
+        if (!Spec.AlternateShortcut.isEmpty())
+            Item->setShortcuts({Spec.Shortcut, Spec.AlternateShortcut});
         // Shown in the menus, but left to the window's own key handling.
         if (Spec.KeyHandledByWindow)
             Item->setShortcutContext(Qt::WidgetShortcut);
@@ -119,6 +121,25 @@ void TfrmHotzoniaMain::CreateCommands()
              spMain->clear();
          }},
         {cmDelete, [this] { DeleteSelectedArea(); }},
+        {cmUndo,
+         [this] {
+             // A value being typed is posted first, so undo takes it back as well.
+             FPanels->CommitPropertyEdits();
+             FEditor->Undo();
+         }},
+        {cmRedo, [this] { FEditor->Redo(); }},
+        {cmBringToFront,
+         [this] {
+             FPanels->PostPendingAreaEdit();
+             FEditor->BringToFront();
+         }},
+        {cmSendToBack,
+         [this] {
+             FPanels->PostPendingAreaEdit();
+             FEditor->SendToBack();
+         }},
+        {cmInsertVertex, [this] { FEditor->InsertVertex(); }},
+        {cmDeleteVertex, [this] { FEditor->DeleteVertex(); }},
         {cmHelpContents,
          [this] { ShellOpenFile(AppFolder() + QStringLiteral("Hotzonia.chm"), this); }},
         {cmHelpOnline, [this] { ShellOpenFile(ProductInfo::WebAddress(), this); }},
@@ -178,7 +199,8 @@ void TfrmHotzoniaMain::CreateMenus()
     AddMenu(QStringLiteral("&Shapes"),
             {cmRectangle, cmCircle, cmPolygon, Separator, cmSelectArrow});
     AddMenu(QStringLiteral("&Areas"),
-            {cmCut, cmCopy, cmPaste, Separator, cmDelete, Separator, cmAreaProperties});
+            {cmUndo, cmRedo, Separator, cmCut, cmCopy, cmPaste, Separator, cmDelete, Separator,
+             cmBringToFront, cmSendToBack, Separator, cmAreaProperties});
     AddMenu(QStringLiteral("&Document"), {cmImageInfo, Separator, cmChangeImage, Separator,
                                           cmCopyMap, Separator, cmMapProperties});
     AddMenu(QStringLiteral("&Tools"), {cmTestDefault, cmTestFavorite, Separator, cmOptions});
@@ -186,9 +208,12 @@ void TfrmHotzoniaMain::CreateMenus()
 
     pumContext = new QMenu(this);
     pumContext->setObjectName(QStringLiteral("pumContext"));
-    AddItems(pumContext, {cmImageInfo, Separator, cmMapProperties, cmAreaProperties, Separator,
-                          cmCopyMap, Separator, cmCut, cmCopy, cmPaste, cmDelete, Separator,
-                          cmZoomIn, cmZoomOut, cmZoomNormal});
+    AddItems(pumContext,
+             {cmImageInfo,    Separator,    cmMapProperties, cmAreaProperties, Separator,
+              cmCopyMap,      Separator,    cmCut,           cmCopy,           cmPaste,
+              cmDelete,       Separator,    cmInsertVertex,  cmDeleteVertex,   Separator,
+              cmBringToFront, cmSendToBack, Separator,       cmZoomIn,         cmZoomOut,
+              cmZoomNormal});
     pumHTML = new QMenu(this);
     pumHTML->setObjectName(QStringLiteral("pumHTML"));
     AddItems(pumHTML, {cmCopyHtml, cmHTMLSelectAll, Separator, cmCopyMap});
@@ -240,10 +265,11 @@ void TfrmHotzoniaMain::CreateToolBars()
         Bar->setFloatable(false);
         Bar->setContextMenuPolicy(Qt::PreventContextMenu);
     }
-    AddItems(dbcDesign, {cmRectangle,      cmCircle,     cmPolygon, cmSelectArrow,   Separator,
-                         cmAreaProperties, Separator,    cmCut,     cmCopy,          cmPaste,
-                         cmDelete,         Separator,    cmRuler,   Separator,       cmZoomIn,
-                         cmZoomOut,        cmZoomNormal, Separator, cmMapProperties, cmCopyMap});
+    AddItems(dbcDesign,
+             {cmRectangle, cmCircle,     cmPolygon,        cmSelectArrow,   Separator, cmUndo,
+              cmRedo,      Separator,    cmAreaProperties, Separator,       cmCut,     cmCopy,
+              cmPaste,     cmDelete,     Separator,        cmRuler,         Separator, cmZoomIn,
+              cmZoomOut,   cmZoomNormal, Separator,        cmMapProperties, cmCopyMap});
     dbcPreview->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     AddItems(dbcPreview, {cmPreviewBack, cmPreviewForward, Separator, cmPreviewStop, Separator,
                           cmPreviewRefresh, Separator});
@@ -285,8 +311,36 @@ void TfrmHotzoniaMain::UpdateCommandStates()
     for (int Tag : {cmCut, cmCopy, cmDelete, cmAreaProperties})
         Command(Tag)->setEnabled(D && S);
     Command(cmPaste)->setEnabled(D && P);
+    UpdateHistoryCommands(D && L);
+    Command(cmBringToFront)->setEnabled(D && FEditor->CanBringToFront());
+    Command(cmSendToBack)->setEnabled(D && FEditor->CanSendToBack());
+    // The vertex entries only show for a selected polygon.
+    const TAreaRec* Selected = FEditor->Map().SelectedArea();
+    const bool Polygon = D && Selected && Selected->Style == asPolygon;
+    Command(cmInsertVertex)->setVisible(Polygon);
+    Command(cmDeleteVertex)->setVisible(Polygon);
+    Command(cmInsertVertex)->setEnabled(Polygon && FEditor->CanInsertVertex());
+    Command(cmDeleteVertex)->setEnabled(Polygon && FEditor->CanDeleteVertex());
     Command(cmCopyHtml)->setEnabled(memoHtml->textCursor().hasSelection());
     Command(cmHTMLSelectAll)->setEnabled(!memoHtml->document()->isEmpty());
+}
+
+void TfrmHotzoniaMain::UpdateHistoryCommands(bool Allowed)
+{
+    // The hint names the step, as in "Undo Move Area (Ctrl+Z)".
+    const auto Describe = [this](int Tag, const QString& Verb, const QString& Step) {
+        QAction* Item = Command(Tag);
+        QString Hint = Verb;
+        if (!Step.isEmpty())
+            Hint += u' ' + Step;
+        Hint += QStringLiteral(" (") + Item->shortcut().toString(QKeySequence::NativeText) + u')';
+        Item->setToolTip(Hint);
+        Item->setStatusTip(Hint);
+    };
+    Command(cmUndo)->setEnabled(Allowed && FEditor->CanUndo());
+    Command(cmRedo)->setEnabled(Allowed && FEditor->CanRedo());
+    Describe(cmUndo, QStringLiteral("Undo"), FEditor->UndoText());
+    Describe(cmRedo, QStringLiteral("Redo"), FEditor->RedoText());
 }
 
 void TfrmHotzoniaMain::SyncToolButtons()

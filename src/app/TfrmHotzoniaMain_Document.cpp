@@ -113,6 +113,7 @@ bool TfrmHotzoniaMain::StartNewMap(const QString& FileName)
     UpdateCaption();
     RefreshPanels(rpAll);
     FEditor->RegenerateHTML();
+    FEditor->StartHistory();
     return true;
 }
 
@@ -314,6 +315,7 @@ void TfrmHotzoniaMain::LoadMapFromHtml(const QString& HtmlFileName, const QStrin
     MenuClick(Command(cmSelectArrow));
     RefreshPanels(rpAll);
     FEditor->RegenerateHTML();
+    FEditor->StartHistory();
 }
 
 void TfrmHotzoniaMain::ShowWizard()
@@ -329,6 +331,7 @@ void TfrmHotzoniaMain::ShowWizard()
             FEditor->SetDefaultURL(Result.DefaultURL);
             FEditor->SetDefaultTarget(Result.DefaultTarget);
             FEditor->RegenerateHTML();
+            FEditor->StartHistory();
             RefreshPanels(rpAll);
         }
         break;

@@ -227,6 +227,8 @@ public:
     // Undo or redo replaced the map (and perhaps the picture): everything shown of it
     // is out of date.
     TNotifyEvent OnMapRestored;
+    // A step was recorded, undone or redone, or the history started afresh.
+    TNotifyEvent OnHistoryChanged;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -294,6 +296,7 @@ private:
     TEditorState CurrentState() const;
     void RestoreState(const TEditorState& State);
     void CommitChange(const QString& Text, int MergeKey);
+    void HistoryChanged();
     // The polygon under the latest right-click, when it is the selected area.
     const TAreaPoly* ContextPolygon() const;
 

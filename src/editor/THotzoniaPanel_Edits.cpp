@@ -156,6 +156,7 @@ TEditorState THotzoniaPanel::CurrentState() const
 void THotzoniaPanel::StartHistory()
 {
     FHistory.Start(CurrentState());
+    HistoryChanged();
 }
 
 void THotzoniaPanel::CommitChange(const QString& Text)
@@ -166,18 +167,27 @@ void THotzoniaPanel::CommitChange(const QString& Text)
 void THotzoniaPanel::CommitChange(const QString& Text, int MergeKey)
 {
     FHistory.Record(Text, CurrentState(), MergeKey);
+    HistoryChanged();
+}
+
+void THotzoniaPanel::HistoryChanged()
+{
+    if (OnHistoryChanged)
+        OnHistoryChanged(this);
 }
 
 void THotzoniaPanel::Undo()
 {
     EndGestures();
     FHistory.Undo();
+    HistoryChanged();
 }
 
 void THotzoniaPanel::Redo()
 {
     EndGestures();
     FHistory.Redo();
+    HistoryChanged();
 }
 
 void THotzoniaPanel::RestoreState(const TEditorState& State)
