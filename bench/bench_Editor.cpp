@@ -179,6 +179,30 @@ void BM_HoverMove(benchmark::State& State)
 }
 BENCHMARK(BM_HoverMove)->Unit(benchmark::kMicrosecond);
 
+// One undoable change on a crowded map: each nudge moves another area, so every
+// iteration records a step, and the map's lists, shared with the previous step until
+// then, are copied once. Memory grows by about one map copy per step.
+void BM_UndoableNudge(benchmark::State& State)
+{
+    THotzoniaPanel Panel;
+    const QString Path = QDir::temp().filePath(QStringLiteral("hotzonia-bench-undo.png"));
+    QImageWriter(Path, "png").write(QImage(6000, 4000, QImage::Format_RGB32));
+    QString Error;
+    if (!Panel.LoadGraphic(Path, true, Error))
+        State.SkipWithError(qPrintable(Error));
+    AddCrowdedMap(Panel, int(State.range(0)));
+    Panel.StartHistory();
+    const double RssBefore = PeakResidentMB();
+    int Step = 0;
+    for (auto _ : State) {
+        Panel.SelectArea(Step++ % Panel.Map().AreaCount());
+        Panel.NudgeSelectedArea(Step % 2 ? 1 : -1, 0);
+    }
+    State.counters["steps"] = Panel.UndoStepCount();
+    State.counters["MB_per_step"] = (PeakResidentMB() - RssBefore) / qMax(1, Panel.UndoStepCount());
+}
+BENCHMARK(BM_UndoableNudge)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
 void BM_LoadGraphic(benchmark::State& State)
 {
     const QString Path = PhotoPath();
