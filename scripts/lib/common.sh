@@ -9,6 +9,7 @@ HOTZONIA_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-webengine-dev
     xvfb xauth xdotool fonts-dejavu-core
     libbenchmark-dev clang clang-format libclang-rt-14-dev
+    desktop-file-utils appstream shared-mime-info dpkg-dev file
 )
 
 hotzonia_missing_packages() {

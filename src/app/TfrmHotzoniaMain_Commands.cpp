@@ -8,6 +8,7 @@
 #include "app/TfrmHotzoniaOptions.h"
 #include "editor/THotzoniaPanel.h"
 #include "support/FileHelpers.h"
+#include "support/ManualFile.h"
 #include "support/ProductInfo.h"
 #include "support/THotzoniaSettings.h"
 #include "support/widgets/ShellHelpers.h"
@@ -140,8 +141,7 @@ void TfrmHotzoniaMain::CreateCommands()
          }},
         {cmInsertVertex, [this] { FEditor->InsertVertex(); }},
         {cmDeleteVertex, [this] { FEditor->DeleteVertex(); }},
-        {cmHelpContents,
-         [this] { ShellOpenFile(AppFolder() + QStringLiteral("Hotzonia.chm"), this); }},
+        {cmHelpContents, [this] { ShellOpenFile(ManualFile(), this); }},
         {cmHelpOnline, [this] { ShellOpenFile(ProductInfo::WebAddress(), this); }},
         {cmAbout, [this] { ShowAbout(); }},
         {cmCopyMap, [this] { CopyMapToClipboard(); }},

@@ -45,6 +45,8 @@ int main(int argc, char* argv[])
     QApplication App(argc, argv);
     QApplication::setApplicationName(ProductInfo::Name());
     QApplication::setApplicationVersion(ProductInfo::Version());
+    // Ties the windows to the installed launcher and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfern.Hotzonia"));
 
     TfrmHotzoniaMain MainWindow(QApplication::arguments().mid(1));
     MainWindow.show();
