@@ -7,7 +7,6 @@
 #include "app/TRuler.h"
 #include "app/TfrmHotzoniaOptions.h"
 #include "editor/THotzoniaPanel.h"
-#include "support/FileHelpers.h"
 #include "support/ManualFile.h"
 #include "support/ProductInfo.h"
 #include "support/THotzoniaSettings.h"
