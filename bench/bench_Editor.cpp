@@ -100,6 +100,17 @@ struct TEditorInWindow
     }
 };
 
+// A plain picture of the given size, for tests of the map rather than the picture.
+void LoadBlankPicture(THotzoniaPanel& Panel, QSize Size, benchmark::State& State)
+{
+    const QString Path = QDir::temp().filePath(
+        QStringLiteral("hotzonia-bench-%1x%2.png").arg(Size.width()).arg(Size.height()));
+    QImageWriter(Path, "png").write(QImage(Size, QImage::Format_RGB32));
+    QString Error;
+    if (!Panel.LoadGraphic(Path, true, Error))
+        State.SkipWithError(qPrintable(Error));
+}
+
 void ZoomTo(THotzoniaPanel& Panel, double Zoom)
 {
     Panel.ZoomNormal();
@@ -145,11 +156,7 @@ BENCHMARK(BM_PaintViewport)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecon
 void BM_HoverMove(benchmark::State& State)
 {
     THotzoniaPanel Panel;
-    const QString Path = QDir::temp().filePath(QStringLiteral("hotzonia-bench-hover.png"));
-    QImageWriter(Path, "png").write(QImage(2000, 2000, QImage::Format_RGB32));
-    QString Error;
-    if (!Panel.LoadGraphic(Path, true, Error))
-        State.SkipWithError(qPrintable(Error));
+    LoadBlankPicture(Panel, QSize(2000, 2000), State);
     TPolyPoints Points{};
     for (int I = 0; I < 10000; ++I) {
         const int X = (I * 37) % 1900, Y = (I * 53) % 1900;
@@ -185,11 +192,7 @@ BENCHMARK(BM_HoverMove)->Unit(benchmark::kMicrosecond);
 void BM_UndoableNudge(benchmark::State& State)
 {
     THotzoniaPanel Panel;
-    const QString Path = QDir::temp().filePath(QStringLiteral("hotzonia-bench-undo.png"));
-    QImageWriter(Path, "png").write(QImage(6000, 4000, QImage::Format_RGB32));
-    QString Error;
-    if (!Panel.LoadGraphic(Path, true, Error))
-        State.SkipWithError(qPrintable(Error));
+    LoadBlankPicture(Panel, QSize(6000, 4000), State);
     AddCrowdedMap(Panel, int(State.range(0)));
     Panel.StartHistory();
     const double RssBefore = PeakResidentMB();

@@ -2,11 +2,10 @@
 // vertex and order entries of the pop-up menu, and the reminder of missing links and
 // alt texts. Every question is answered by the scripted prompter.
 #include "../editor/PictureFiles.h"
+#include "StoredOptions.h"
 #include "app/TPropertyGrid.h"
 #include "app/TfrmHotzoniaMain.h"
 #include "editor/THotzoniaPanel.h"
-#include "support/FileHelpers.h"
-#include "support/THotzoniaSettings.h"
 #include "support/TScriptedPrompter.h"
 
 #include <QLabel>
@@ -49,10 +48,7 @@ private:
 
 void tst_EditingCommands::init()
 {
-    for (const char* Name : {"hotzonia.dat", "mapforms.ini", "mapper.mru"})
-        QFile::remove(ConfigFolder() + QString::fromLatin1(Name));
-    Settings() = THotzoniaSettings();
-    Settings().SetShowWizardOnStart(false);
+    StoredOptions::Reset();
     FFolder = std::make_unique<QTemporaryDir>();
     FWindow = std::make_unique<TfrmHotzoniaMain>();
     FWindow->show();

@@ -1,10 +1,10 @@
 // The map's life in the main window: new, save, change picture, close, drop, and
 // opening maps from HTML pages. Every question is answered by the scripted prompter.
 #include "../editor/PictureFiles.h"
+#include "StoredOptions.h"
 #include "app/TPropertyGrid.h"
 #include "app/TfrmHotzoniaMain.h"
 #include "editor/THotzoniaPanel.h"
-#include "support/FileHelpers.h"
 #include "support/THotzoniaSettings.h"
 #include "support/TScriptedPrompter.h"
 
@@ -63,10 +63,7 @@ private:
 
 void tst_MapLifecycle::init()
 {
-    for (const char* Name : {"hotzonia.dat", "mapforms.ini", "mapper.mru"})
-        QFile::remove(ConfigFolder() + QString::fromLatin1(Name));
-    Settings() = THotzoniaSettings();
-    Settings().SetShowWizardOnStart(false);
+    StoredOptions::Reset();
     FFolder = std::make_unique<QTemporaryDir>();
     FWindow = std::make_unique<TfrmHotzoniaMain>();
     FWindow->show();

@@ -1,8 +1,8 @@
 #include "../editor/PictureFiles.h"
+#include "StoredOptions.h"
 #include "app/TPropertyGrid.h"
 #include "app/TfrmHotzoniaMain.h"
 #include "editor/THotzoniaPanel.h"
-#include "support/FileHelpers.h"
 #include "support/THotzoniaSettings.h"
 #include "support/TScriptedPrompter.h"
 
@@ -25,10 +25,7 @@ const QPoint Margin(THotzoniaPanel::ImageMargin, THotzoniaPanel::ImageMargin);
 // Every run starts without options, layout or recent files of an earlier one.
 void ForgetStoredState()
 {
-    for (const char* Name : {"hotzonia.dat", "mapforms.ini", "mapper.mru"})
-        QFile::remove(ConfigFolder() + QString::fromLatin1(Name));
-    Settings() = THotzoniaSettings();
-    Settings().SetShowWizardOnStart(false);
+    StoredOptions::Reset();
 }
 
 QSet<int> EnabledTags(TfrmHotzoniaMain& Window)
