@@ -415,9 +415,10 @@ void THotzoniaPropertyPanels::PostPendingAreaEdit()
         vgAreaProp->PostEdit();
 }
 
-void THotzoniaPropertyPanels::MapEdited(const QString& StepText)
+void THotzoniaPropertyPanels::MapEdited(const QString& StepText, bool Changed)
 {
-    FEditor.CommitChange(StepText);
+    if (Changed)
+        FEditor.CommitChange(StepText);
     if (OnMapEdited)
         OnMapEdited(this);
 }
@@ -430,19 +431,25 @@ void THotzoniaPropertyPanels::vgAreaPropEdited(TPropertyRow& Row)
     const TAreaRec* Area = FEditor.Map().SelectedArea();
     if (Row.Tag() >= AreaShapeTag || !Area)
         return;
+    const QString Before = AreaText(*Area, Row.Tag());
     FEditor.SetAreaProperty(quint8(Row.Tag()), Value);
     // The area may have kept less than was typed; the row shows what it holds.
-    Row.SetValue(AreaText(*FEditor.Map().SelectedArea(), Row.Tag()));
+    const QString Stored = AreaText(*FEditor.Map().SelectedArea(), Row.Tag());
+    Row.SetValue(Stored);
     if (&Row == erAreaPropName) {
         RefreshAreaList();
         ChooseSelectedAreaInList();
     }
-    MapEdited(QStringLiteral("Edit Area Property"));
+    MapEdited(QStringLiteral("Edit Area Property"), Stored != Before);
 }
 
 void THotzoniaPropertyPanels::vgMapPropEdited(TPropertyRow& Row)
 {
     const bool WritesMap = vgMapProp->isEnabled();
+    const auto MapTexts = [this] {
+        return QStringList{FEditor.MapName(), FEditor.DefaultURL(), FEditor.DefaultTarget()};
+    };
+    const QStringList Before = MapTexts();
     if (WritesMap) {
         const QString Value = PostedValue(Row, erMapPropDefTarget);
         if (&Row == erMapPropName)
@@ -455,7 +462,7 @@ void THotzoniaPropertyPanels::vgMapPropEdited(TPropertyRow& Row)
     FEditor.RegenerateHTML();
     RefreshPanels(rpMapGrid);
     if (WritesMap)
-        MapEdited(QStringLiteral("Edit Map Property"));
+        MapEdited(QStringLiteral("Edit Map Property"), MapTexts() != Before);
 }
 
 // Choosing a target from a list stores it at once, without Enter.

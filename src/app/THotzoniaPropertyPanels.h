@@ -105,8 +105,8 @@ private:
 
     void ShowRowHint(const TPropertyRow& Row);
     void SetHintCaption(const QString& Caption);
-    // Records the edit as one undo step named StepText and tells the host.
-    void MapEdited(const QString& StepText);
+    // Tells the host; an edit that Changed the map is also one undo step, StepText.
+    void MapEdited(const QString& StepText, bool Changed);
 
     void vgAreaPropEdited(TPropertyRow& Row);
     void vgMapPropEdited(TPropertyRow& Row);

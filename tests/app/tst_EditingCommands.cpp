@@ -7,7 +7,9 @@
 #include "app/TfrmHotzoniaMain.h"
 #include "editor/THotzoniaPanel.h"
 #include "support/TScriptedPrompter.h"
+#include "support/TargetChoices.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -138,6 +140,21 @@ void tst_EditingCommands::gridEditIsUndoneEverywhere()
     FWindow->MenuClick(Command(cmRedo));
     QCOMPARE(HtmlPaneText(), After);
     QCOMPARE(Url->Value(), QStringLiteral("ring.html"));
+
+    // Choosing "no target" for an area without one changes nothing: no step.
+    TPropertyRow* Target = nullptr;
+    for (int I = 0; I < Grid.RowCount(); ++I) {
+        if (Grid.Row(I).Tag() == apTarget)
+            Target = &Grid.Row(I);
+    }
+    QVERIFY(Target);
+    auto* Choices = qobject_cast<QComboBox*>(Target->Editor());
+    QVERIFY(Choices);
+    QTest::mouseClick(Choices, Qt::LeftButton);
+    Choices->setCurrentText(TargetChoices().first());
+    QTest::keyClick(Choices, Qt::Key_Return);
+    QCOMPARE(Editor().Map().Area(1).Target, QString());
+    QCOMPARE(Editor().UndoStepCount(), 1);
 }
 
 void tst_EditingCommands::arrowKeysNudgeTheSelectedAreaInOneStep()
