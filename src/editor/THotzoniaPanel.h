@@ -297,8 +297,8 @@ private:
     void RestoreState(const TEditorState& State);
     void CommitChange(const QString& Text, int MergeKey);
     void HistoryChanged();
-    // The polygon under the latest right-click, when it is the selected area.
-    const TAreaPoly* ContextPolygon() const;
+    // The selected area's vertices, or null when it is not a polygon.
+    const TAreaPoly* SelectedPolygon() const;
 
     QImage FSourceImage;
     TDisplayImage FDisplayImage;

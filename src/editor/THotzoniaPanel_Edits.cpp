@@ -69,7 +69,7 @@ void THotzoniaPanel::NudgeSelectedArea(int Dx, int Dy)
 
 // Vertices -----------------------------------------------------------------------------
 
-const TAreaPoly* THotzoniaPanel::ContextPolygon() const
+const TAreaPoly* THotzoniaPanel::SelectedPolygon() const
 {
     const TAreaRec* Selected = FMap.SelectedArea();
     return Selected && Selected->Style == asPolygon ? &*Selected->Poly : nullptr;
@@ -77,7 +77,7 @@ const TAreaPoly* THotzoniaPanel::ContextPolygon() const
 
 bool THotzoniaPanel::CanInsertVertex() const
 {
-    const TAreaPoly* Poly = ContextPolygon();
+    const TAreaPoly* Poly = SelectedPolygon();
     QPoint OnEdge;
     return Poly && Poly->Count < MaxPolyPoints &&
            PolyVertexAt(*Poly, FContextPoint, VertexReach) < 0 &&
@@ -86,7 +86,7 @@ bool THotzoniaPanel::CanInsertVertex() const
 
 bool THotzoniaPanel::CanDeleteVertex() const
 {
-    const TAreaPoly* Poly = ContextPolygon();
+    const TAreaPoly* Poly = SelectedPolygon();
     return Poly && Poly->Count > 3 && PolyVertexAt(*Poly, FContextPoint, VertexReach) >= 0;
 }
 
@@ -94,7 +94,7 @@ void THotzoniaPanel::InsertVertex()
 {
     if (!CanInsertVertex())
         return;
-    TAreaPoly Poly = *ContextPolygon();
+    TAreaPoly Poly = *SelectedPolygon();
     QPoint OnEdge;
     const int Edge = PolyEdgeAt(Poly, FContextPoint, VertexReach, OnEdge);
     if (!InsertPolyVertex(Poly, Edge, OnEdge) ||
@@ -109,7 +109,7 @@ void THotzoniaPanel::DeleteVertex()
 {
     if (!CanDeleteVertex())
         return;
-    TAreaPoly Poly = *ContextPolygon();
+    TAreaPoly Poly = *SelectedPolygon();
     if (!DeletePolyVertex(Poly, PolyVertexAt(Poly, FContextPoint, VertexReach)) ||
         !FMap.SetPolyPoints(FMap.SelectedIndex(), Poly.Points, Poly.Count))
         return;
