@@ -3,8 +3,10 @@
 #include "app/TPropertyGrid.h"
 #include "app/TfrmHotzoniaMain.h"
 #include "editor/THotzoniaPanel.h"
+#include "support/FileHelpers.h"
 #include "support/THotzoniaSettings.h"
 #include "support/TScriptedPrompter.h"
+#include "support/widgets/ShellHelpers.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -58,6 +60,7 @@ private Q_SLOTS:
     void wheelScrollsOrZooms();
     void htmlViewSizeBelowSixIsIgnored();
     void aboutBoxSaysCool();
+    void helpOpensTheManualAndTheWebSite();
     void typedUrlGoesToTheAreaItWasTypedFor();
     void optionsApplyTheirColoursOnlyOnOk();
 
@@ -334,6 +337,37 @@ void tst_TfrmHotzoniaMain::aboutBoxSaysCool()
     Window.MenuClick(Window.Command(cmAbout));
     QVERIFY(Prompter.Asked().first().Message.Text.contains(QStringLiteral(" Version 4.0")));
     QCOMPARE(Prompter.Asked().first().Message.OkText, QStringLiteral("Cool!"));
+}
+
+void tst_TfrmHotzoniaMain::helpOpensTheManualAndTheWebSite()
+{
+    // A manual beside the program, as the build puts one beside the editor.
+    const QString ManualFolder = AppFolder() + QStringLiteral("manual");
+    const bool MadeHere = !QFileInfo::exists(ManualFolder);
+    QVERIFY(QDir().mkpath(ManualFolder));
+    const QString Index = ManualFolder + QStringLiteral("/index.html");
+    QVERIFY(!PictureFiles::WriteBytes(QDir(ManualFolder), QStringLiteral("index.html"),
+                                      "<title>Manual</title>")
+                 .isEmpty());
+    QList<QUrl> Opened;
+    const TShellLauncher Previous = InstallShellLauncher(
+        {[&Opened](const QUrl& Url) {
+             Opened.append(Url);
+             return true;
+         },
+         [](const QString&, const QStringList&, const QString&) { return false; }});
+    const auto Restore = qScopeGuard([&] {
+        InstallShellLauncher(Previous);
+        if (MadeHere)
+            QDir(ManualFolder).removeRecursively();
+    });
+
+    TScriptedPrompter Prompter; // a message (a missing file) would fail, never block
+    TfrmHotzoniaMain Window;
+    Window.MenuClick(Window.Command(cmHelpContents));
+    Window.MenuClick(Window.Command(cmHelpOnline));
+    QCOMPARE(Opened, (QList<QUrl>{QUrl::fromLocalFile(Index),
+                                  QUrl(QStringLiteral("https://hotzonia.quillfern.org/"))}));
 }
 
 void tst_TfrmHotzoniaMain::typedUrlGoesToTheAreaItWasTypedFor()
