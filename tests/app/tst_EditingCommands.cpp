@@ -206,6 +206,19 @@ void tst_EditingCommands::newMapStartsWithNothingToUndo()
     Editor().Undo();
     QCOMPARE(HtmlPaneText(), NewMap);
     QCOMPARE(Editor().GraphicInfo().Width, 90);
+
+    // A map opened from a page starts its own history too.
+    Editor().AddRectArea(1, 1, 9, 9, {}, {}, {}, {}, {});
+    Editor().CommitChange(QStringLiteral("Add"));
+    const QString Page = PictureFiles::WriteBytes(
+        FFolder->path(), QStringLiteral("page.html"),
+        "<img src=\"next.png\" usemap=\"#m\"><map name=\"m\">"
+        "<area shape=\"rect\" coords=\"10,10,50,40\" href=\"in.html\"></map>");
+    Prompter.Answer(TPromptAnswer::No);
+    FWindow->OpenFromHtml(Page);
+    QCOMPARE(Editor().Map().AreaCount(), 1);
+    QCOMPARE(Editor().Map().Area(0).URL, QStringLiteral("in.html"));
+    QVERIFY(!Command(cmUndo)->isEnabled());
 }
 
 void tst_EditingCommands::popUpOffersVerticesOnlyForAPolygon()
