@@ -153,6 +153,12 @@ TEditorState THotzoniaPanel::CurrentState() const
     return {FMap, FMap.SelectedIndex(), FSourceImage, FGraphicInfo};
 }
 
+void THotzoniaPanel::MarkSaved()
+{
+    FHistory.MarkClean();
+    HistoryChanged();
+}
+
 void THotzoniaPanel::StartHistory()
 {
     FHistory.Start(CurrentState());
