@@ -49,9 +49,9 @@ QString PhotoPath()
 
 void AddCrowdedMap(THotzoniaPanel& Panel, int AreaCount)
 {
-    TPolyPoints Star{};
+    TPolyPoints Star;
     for (int I = 0; I < 12; ++I)
-        Star[I] = QPoint(I % 2 ? 60 : 0, I * 10);
+        Star << QPoint(I % 2 ? 60 : 0, I * 10);
     for (int I = 0; I < AreaCount; ++I) {
         const int X = (I * 97) % 5800;
         const int Y = (I * 61) % 3800;
@@ -64,8 +64,8 @@ void AddCrowdedMap(THotzoniaPanel& Panel, int AreaCount)
             break;
         default: {
             TPolyPoints Points = Star;
-            for (int P = 0; P < 12; ++P)
-                Points[P] += QPoint(X, Y);
+            for (QPoint& Point : Points)
+                Point += QPoint(X, Y);
             Panel.AddPolyArea(Points, 12, {}, {}, {}, {}, {}, false);
         }
         }
@@ -157,7 +157,7 @@ void BM_HoverMove(benchmark::State& State)
 {
     THotzoniaPanel Panel;
     LoadBlankPicture(Panel, QSize(2000, 2000), State);
-    TPolyPoints Points{};
+    TPolyPoints Points;
     for (int I = 0; I < 10000; ++I) {
         const int X = (I * 37) % 1900, Y = (I * 53) % 1900;
         switch (I % 3) {
@@ -169,9 +169,10 @@ void BM_HoverMove(benchmark::State& State)
             break;
         default: {
             const int Count = 20 + I % 81; // 20 to 100 vertices on a rough circle
+            Points.clear();
             for (int P = 0; P < Count; ++P)
-                Points[P] = QPoint(X + 40 + int(40 * std::cos(P * 6.283 / Count)),
-                                   Y + 40 + int(40 * std::sin(P * 6.283 / Count)));
+                Points << QPoint(X + 40 + int(40 * std::cos(P * 6.283 / Count)),
+                                 Y + 40 + int(40 * std::sin(P * 6.283 / Count)));
             Panel.AddPolyArea(Points, Count, {}, {}, {}, {}, {}, false);
         }
         }

@@ -10,9 +10,9 @@ TMapDocument CrowdedMap(int AreaCount)
 {
     TMapDocument Map;
     Map.CreateAreaLists();
-    TPolyPoints Points{};
+    TPolyPoints Points;
     for (int I = 0; I < MaxPolyPoints; ++I)
-        Points[I] = QPoint(I * 7 % 500, I * 13 % 400);
+        Points << QPoint(I * 7 % 500, I * 13 % 400);
     for (int I = 0; I < AreaCount; ++I) {
         const QString Url = QStringLiteral("page%1.html").arg(I);
         switch (I % 3) {

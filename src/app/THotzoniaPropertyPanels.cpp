@@ -188,7 +188,7 @@ void THotzoniaPropertyPanels::CreateAreaPanel(QWidget* Parent)
          .Choices = TargetChoices(),
          .Hint = QStringLiteral("(Optional) This is the named frame the URL will be opened in. "
                                 "\"_blank\" opens in a new browser window.")});
-    // The area keeps only the first 255 characters; the editor takes any length.
+    // The area keeps only the first MaxAreaTextLength characters; the editor takes any length.
     erAreaPropMouseOver = &vgAreaProp->AddRow(
         {.Tag = apMouseOverText,
          .Caption = QStringLiteral("MouseOver Text"),

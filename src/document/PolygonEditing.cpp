@@ -6,7 +6,7 @@
 
 int PolyVertexAt(const TAreaPoly& Poly, QPoint Point, int Reach)
 {
-    for (int I = 0; I < Poly.Count; ++I) {
+    for (int I = 0; I < Poly.Count(); ++I) {
         const QPoint V = Poly.Points[I];
         if (std::abs(qint64(Point.x()) - V.x()) <= Reach &&
             std::abs(qint64(Point.y()) - V.y()) <= Reach)
@@ -20,9 +20,9 @@ int PolyEdgeAt(const TAreaPoly& Poly, QPoint Point, int Reach, QPoint& OnEdge)
     // Long double keeps squared distances of 32-bit coordinates exact enough.
     using Real = long double;
     const Real Px = Point.x(), Py = Point.y();
-    for (int I = 0; I < Poly.Count; ++I) {
+    for (int I = 0; I < Poly.Count(); ++I) {
         const QPoint A = Poly.Points[I];
-        const QPoint B = Poly.Points[(I + 1) % Poly.Count];
+        const QPoint B = Poly.Points[(I + 1) % Poly.Count()];
         const Real Dx = Real(B.x()) - A.x(), Dy = Real(B.y()) - A.y();
         const Real Length2 = Dx * Dx + Dy * Dy;
         // The nearest point of the segment, as a fraction of the way from A to B.
@@ -40,22 +40,16 @@ int PolyEdgeAt(const TAreaPoly& Poly, QPoint Point, int Reach, QPoint& OnEdge)
 
 bool InsertPolyVertex(TAreaPoly& Poly, int Edge, QPoint Vertex)
 {
-    if (Poly.Count >= MaxPolyPoints || Edge < 0 || Edge >= Poly.Count)
+    if (Poly.Count() >= MaxPolyPoints || Edge < 0 || Edge >= Poly.Count())
         return false;
-    const auto Begin = Poly.Points.begin();
-    std::copy_backward(Begin + Edge + 1, Begin + Poly.Count, Begin + Poly.Count + 1);
-    Poly.Points[Edge + 1] = Vertex;
-    ++Poly.Count;
+    Poly.Points.insert(Edge + 1, Vertex);
     return true;
 }
 
 bool DeletePolyVertex(TAreaPoly& Poly, int Vertex)
 {
-    if (Poly.Count <= 3 || Vertex < 0 || Vertex >= Poly.Count)
+    if (Poly.Count() <= 3 || Vertex < 0 || Vertex >= Poly.Count())
         return false;
-    const auto Begin = Poly.Points.begin();
-    std::copy(Begin + Vertex + 1, Begin + Poly.Count, Begin + Vertex);
-    --Poly.Count;
-    Poly.Points[Poly.Count] = QPoint();
+    Poly.Points.removeAt(Vertex);
     return true;
 }

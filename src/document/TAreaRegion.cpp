@@ -23,19 +23,17 @@ TAreaRegion TAreaRegion::Ellipse(qint32 Left, qint32 Top, qint32 Right, qint32 B
     return TAreaRegion(Shape::Ellipse, Left, Top, Right, Bottom);
 }
 
-TAreaRegion TAreaRegion::Polygon(const TPolyPoints& Points, int Count)
+TAreaRegion TAreaRegion::Polygon(const TPolyPoints& Points)
 {
-    Count = std::clamp(Count, 0, MaxPolyPoints);
-    if (Count < 3)
+    if (Points.size() < 3)
         return TAreaRegion(Shape::Polygon, 0, 0, 0, 0);
 
-    const auto First = Points.begin();
-    const auto [MinX, MaxX] =
-        std::minmax_element(First, First + Count, [](QPoint A, QPoint B) { return A.x() < B.x(); });
-    const auto [MinY, MaxY] =
-        std::minmax_element(First, First + Count, [](QPoint A, QPoint B) { return A.y() < B.y(); });
+    const auto [MinX, MaxX] = std::minmax_element(Points.begin(), Points.end(),
+                                                  [](QPoint A, QPoint B) { return A.x() < B.x(); });
+    const auto [MinY, MaxY] = std::minmax_element(Points.begin(), Points.end(),
+                                                  [](QPoint A, QPoint B) { return A.y() < B.y(); });
     TAreaRegion Region(Shape::Polygon, MinX->x(), MinY->y(), MaxX->x(), MaxY->y());
-    Region.FVertices = QList<QPoint>(First, First + Count);
+    Region.FVertices = Points;
     return Region;
 }
 

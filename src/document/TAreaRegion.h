@@ -14,7 +14,7 @@ public:
     static TAreaRegion Rectangle(qint32 X1, qint32 Y1, qint32 X2, qint32 Y2);
     static TAreaRegion Ellipse(qint32 Left, qint32 Top, qint32 Right, qint32 Bottom);
     // Filled by the nonzero-winding rule; fewer than three points contain nothing.
-    static TAreaRegion Polygon(const TPolyPoints& Points, int Count);
+    static TAreaRegion Polygon(const TPolyPoints& Points);
 
     bool Contains(QPoint Pixel) const;
 

@@ -2,11 +2,11 @@
 
 #include "support/TColor.h"
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QtGlobal>
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -50,19 +50,23 @@ inline TCircleGeometry CircleGeometry(const TAreaBox& Box)
     return {qint32(Box.Left + Width / 2), qint32(Box.Top + Height / 2), qint32(Width / 2)};
 }
 
+// Drawing and "Insert Vertex" stop at this many points; a polygon read from a page
+// keeps every point it had.
 inline constexpr int MaxPolyPoints = 100;
-using TPolyPoints = std::array<QPoint, MaxPolyPoints>;
+// Vertices in drawing order; implicitly shared, so copying an area is cheap.
+using TPolyPoints = QList<QPoint>;
 
 struct TAreaPoly
 {
-    TPolyPoints Points{}; // drawing order; only the first Count are valid
-    qint32 Count = 0;
+    TPolyPoints Points;
     TColor GridColor = 0;
     TColor BoxColor = 0;
+
+    int Count() const { return int(Points.size()); }
 };
 
 // Texts longer than this are cut when they are stored.
-inline constexpr int MaxAreaTextLength = 255;
+inline constexpr int MaxAreaTextLength = 2048;
 
 // One area. Exactly one of Box, Circle and Poly is set, the one Style names.
 struct TAreaRec

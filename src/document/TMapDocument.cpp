@@ -115,14 +115,11 @@ int TMapDocument::AddPolyArea(const TPolyPoints& Points, int Count, const QStrin
     TAreaRec Area;
     Area.Style = asPolygon;
     TAreaPoly Poly;
-    Poly.Count = std::clamp(Count, 0, MaxPolyPoints);
-    for (int I = 0; I < Poly.Count; ++I) {
-        Poly.Points[I] = Points[I];
-        if (Shifted)
-            Poly.Points[I] += QPoint(PasteOffset, PasteOffset);
-    }
-    auto Region =
-        std::make_shared<const TAreaRegion>(TAreaRegion::Polygon(Poly.Points, Poly.Count));
+    Poly.Points = Points.first(std::clamp<qsizetype>(Count, 0, Points.size()));
+    if (Shifted)
+        for (QPoint& Point : Poly.Points)
+            Point += QPoint(PasteOffset, PasteOffset);
+    auto Region = std::make_shared<const TAreaRegion>(TAreaRegion::Polygon(Poly.Points));
     Area.Poly = Poly;
     return AppendArea(std::move(Area), std::move(Region), Name, URL, MouseOverText, AltText,
                       Target);
@@ -268,7 +265,7 @@ void TMapDocument::DescribeArea(int Index, int PointNumber)
         break;
     }
     case asPolygon:
-        Text = QStringLiteral("Polygon with %1 points").arg(Area.Poly->Count);
+        Text = QStringLiteral("Polygon with %1 points").arg(Area.Poly->Count());
         break;
     case asNone:
         Text = QStringLiteral("Unknown");

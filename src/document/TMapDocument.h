@@ -25,9 +25,14 @@ enum TAreaProperty : quint8
     apMouseOverText = 4,
 };
 
-// Attribute values lose every double quote, single quote, line feed and carriage
-// return; nothing else is escaped.
+// An attribute value as written between double quotes: both quotes, CR and LF become
+// character references (&quot; &#39; &#13; &#10;), and a backslash ending the value
+// becomes &#92;. Ampersands, angle brackets and other characters pass through as
+// they are.
 QString CleanAttr(const QString& Value);
+// A text as written inside the single-quoted script string window.status='...': a
+// backslash, both quotes, CR and LF become \\ \x27 \x22 \x0d \x0a.
+QString StatusScriptText(const QString& Text);
 
 // One image map apart from its picture: the areas in creation order with their hit
 // regions and texts, the map's own properties, and the HTML generated from them.
@@ -52,7 +57,7 @@ public:
     int RegionIndexAt(QPoint Pixel) const;
 
     // Each returns the new area's index; texts come in the order name, URL, mouse-over
-    // text, alt text, target and are cut to 255 characters. Adding creates the lists
+    // text, alt text, target and are cut to MaxAreaTextLength characters. Adding creates the lists
     // when they are absent, clears the selection and regenerates the HTML.
     int AddRectArea(qint32 X1, qint32 Y1, qint32 X2, qint32 Y2, const QString& Name,
                     const QString& URL, const QString& MouseOverText, const QString& AltText,
@@ -60,8 +65,8 @@ public:
     int AddCircleArea(qint32 Left, qint32 Top, qint32 Right, qint32 Bottom, const QString& Name,
                       const QString& URL, const QString& MouseOverText, const QString& AltText,
                       const QString& Target);
-    // Takes the first Count points (at most 100); Shifted moves each 8 pixels right and
-    // down, as pasting does.
+    // Takes the first Count points, however many (drawing stops at MaxPolyPoints, pages
+    // may hold more); Shifted moves each 8 pixels right and down, as pasting does.
     int AddPolyArea(const TPolyPoints& Points, int Count, const QString& Name, const QString& URL,
                     const QString& MouseOverText, const QString& AltText, const QString& Target,
                     bool Shifted);
@@ -73,9 +78,9 @@ public:
     // region and regenerates the HTML; false (nothing changed) for an invalid index.
     // Moves the area by (Dx, Dy) picture pixels.
     bool OffsetArea(int Index, qint32 Dx, qint32 Dy);
-    // New vertices for a polygon; false unless Index names a polygon and Count lies
-    // between 3 and 100.
-    bool SetPolyPoints(int Index, const TPolyPoints& Points, int Count);
+    // New vertices for a polygon; false unless Index names a polygon and there are at
+    // least 3 of them.
+    bool SetPolyPoints(int Index, const TPolyPoints& Points);
     // Moves the area at From to position To, the others closing up; the selected and
     // hot indices follow their areas. The order decides which area a browser picks
     // where areas overlap: the first one in the map wins.

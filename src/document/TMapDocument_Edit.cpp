@@ -20,8 +20,7 @@ std::shared_ptr<const TAreaRegion> RegionOf(const TAreaRec& Area)
             TAreaRegion::Ellipse(B.Left, B.Top, B.Right, B.Bottom));
     }
     case asPolygon:
-        return std::make_shared<const TAreaRegion>(
-            TAreaRegion::Polygon(Area.Poly->Points, Area.Poly->Count));
+        return std::make_shared<const TAreaRegion>(TAreaRegion::Polygon(Area.Poly->Points));
     case asNone:
         break;
     }
@@ -55,8 +54,7 @@ bool TMapDocument::OffsetArea(int Index, qint32 Dx, qint32 Dy)
     TAreaRec Moved = Area(Index);
     bool Fits = true;
     if (Moved.Style == asPolygon) {
-        for (int I = 0; I < Moved.Poly->Count; ++I) {
-            QPoint& V = Moved.Poly->Points[I];
+        for (QPoint& V : Moved.Poly->Points) {
             qint32 X = V.x(), Y = V.y();
             Fits = Fits && Shifted(X, Dx) && Shifted(Y, Dy);
             V = QPoint(X, Y);
@@ -72,14 +70,12 @@ bool TMapDocument::OffsetArea(int Index, qint32 Dx, qint32 Dy)
     return true;
 }
 
-bool TMapDocument::SetPolyPoints(int Index, const TPolyPoints& Points, int Count)
+bool TMapDocument::SetPolyPoints(int Index, const TPolyPoints& Points)
 {
-    if (!IsValidIndex(Index) || Area(Index).Style != asPolygon || Count < 3 ||
-        Count > MaxPolyPoints)
+    if (!IsValidIndex(Index) || Area(Index).Style != asPolygon || Points.size() < 3)
         return false;
     TAreaRec Changed = Area(Index);
     Changed.Poly->Points = Points;
-    Changed.Poly->Count = Count;
     ReplaceGeometry(Index, std::move(Changed));
     return true;
 }

@@ -7,9 +7,59 @@
 
 QString CleanAttr(const QString& Value)
 {
-    QString Cleaned = Value;
-    Cleaned.removeIf([](QChar C) { return C == u'"' || C == u'\'' || C == u'\n' || C == u'\r'; });
+    QString Cleaned;
+    Cleaned.reserve(Value.size());
+    for (QChar C : Value) {
+        switch (C.unicode()) {
+        case u'"':
+            Cleaned += QLatin1StringView("&quot;");
+            break;
+        case u'\'':
+            Cleaned += QLatin1StringView("&#39;");
+            break;
+        case u'\r':
+            Cleaned += QLatin1StringView("&#13;");
+            break;
+        case u'\n':
+            Cleaned += QLatin1StringView("&#10;");
+            break;
+        default:
+            Cleaned += C;
+        }
+    }
+    // Readers of old pages take a backslash before the closing quote as an escaped
+    // quote, which would swallow the rest of the tag.
+    if (Cleaned.endsWith(u'\\'))
+        Cleaned.replace(Cleaned.size() - 1, 1, QLatin1StringView("&#92;"));
     return Cleaned;
+}
+
+QString StatusScriptText(const QString& Text)
+{
+    QString Escaped;
+    Escaped.reserve(Text.size());
+    for (QChar C : Text) {
+        switch (C.unicode()) {
+        case u'\\':
+            Escaped += QLatin1StringView("\\\\");
+            break;
+        case u'\'':
+            Escaped += QLatin1StringView("\\x27");
+            break;
+        case u'"':
+            Escaped += QLatin1StringView("\\x22");
+            break;
+        case u'\r':
+            Escaped += QLatin1StringView("\\x0d");
+            break;
+        case u'\n':
+            Escaped += QLatin1StringView("\\x0a");
+            break;
+        default:
+            Escaped += C;
+        }
+    }
+    return Escaped;
 }
 
 namespace {
@@ -29,9 +79,8 @@ QString Coordinates(const TAreaRec& Area)
         break;
     }
     case asPolygon:
-        for (int I = 0; I < Area.Poly->Count; ++I)
-            Numbers << QString::number(Area.Poly->Points[I].x())
-                    << QString::number(Area.Poly->Points[I].y());
+        for (QPoint Point : Area.Poly->Points)
+            Numbers << QString::number(Point.x()) << QString::number(Point.y());
         break;
     case asNone:
         break;
@@ -65,8 +114,9 @@ QString AreaLine(const TAreaRec& Area)
     Line += QStringLiteral(" href=\"") + CleanAttr(Area.URL) + QStringLiteral("\" ") +
             QStringLiteral(" alt=\"") + CleanAttr(Area.AltText) + u'"';
     if (!Area.MouseOverText.isEmpty())
-        Line += QStringLiteral(" OnMouseOver=\"window.status='") + CleanAttr(Area.MouseOverText) +
-                QStringLiteral("'; return true\"") +
+        // The escaped text holds no quote or line break, so it needs no attribute escaping.
+        Line += QStringLiteral(" OnMouseOver=\"window.status='") +
+                StatusScriptText(Area.MouseOverText) + QStringLiteral("'; return true\"") +
                 QStringLiteral(" OnMouseOut=\"window.status=''; return true\"");
     if (!Area.Target.isEmpty())
         Line += QStringLiteral(" target=\"") + CleanAttr(Area.Target) + u'"';

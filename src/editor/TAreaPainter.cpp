@@ -96,13 +96,12 @@ void DrawCircleArea(QPainter& Painter, const TAreaBox& Box, double Scale)
 
 void DrawPolyArea(QPainter& Painter, const TAreaPoly& Poly, double Scale)
 {
-    const int Count = std::clamp(Poly.Count, 0, MaxPolyPoints);
-    if (Count == 0)
+    if (Poly.Points.isEmpty())
         return;
-    QPolygon Vertices(Count);
-    for (int I = 0; I < Count; ++I)
-        Vertices[I] =
-            QPoint(ToDisplay(Poly.Points[I].x(), Scale), ToDisplay(Poly.Points[I].y(), Scale));
+    QPolygon Vertices;
+    Vertices.reserve(Poly.Points.size());
+    for (QPoint Point : Poly.Points)
+        Vertices << QPoint(ToDisplay(Point.x(), Scale), ToDisplay(Point.y(), Scale));
     UseAreaColors(Painter, Poly.GridColor, Poly.BoxColor);
     Painter.drawPolygon(Vertices, Qt::OddEvenFill);
     // Centred on each vertex.
@@ -144,9 +143,8 @@ QRect AreaDisplayBounds(const TAreaRec& Area, double Scale)
 {
     QRect Bounds;
     if (Area.Style == asPolygon) {
-        for (int I = 0; I < std::clamp(Area.Poly->Count, 0, MaxPolyPoints); ++I) {
-            const QPoint Vertex(ToDisplay(Area.Poly->Points[I].x(), Scale),
-                                ToDisplay(Area.Poly->Points[I].y(), Scale));
+        for (QPoint Point : Area.Poly->Points) {
+            const QPoint Vertex(ToDisplay(Point.x(), Scale), ToDisplay(Point.y(), Scale));
             Bounds |= QRect(Vertex, QSize(1, 1));
         }
     } else if (const auto& Box = Area.Style == asRectangle ? Area.Box : Area.Circle) {

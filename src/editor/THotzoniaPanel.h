@@ -314,8 +314,7 @@ private:
     bool FDrawing = false;
     QPoint FAnchor;
     QPoint FCurrent;
-    TPolyPoints FPolyPoints{};
-    int FPolyCount = 0;
+    TPolyPoints FPolyPoints; // the placed vertices
     bool FPointerOutside = true;
     TRubberFigure FRubberBand;
 

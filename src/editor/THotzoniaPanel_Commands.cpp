@@ -57,7 +57,7 @@ void THotzoniaPanel::PasteArea(Qt::KeyboardModifiers Modifiers)
         break;
     }
     case asPolygon:
-        Index = FMap.AddPolyArea(Clip.Poly->Points, Clip.Poly->Count, Clip.Name, Clip.URL,
+        Index = FMap.AddPolyArea(Clip.Poly->Points, Clip.Poly->Count(), Clip.Name, Clip.URL,
                                  Clip.MouseOverText, Clip.AltText, Clip.Target, D != 0);
         break;
     case asNone:

@@ -29,8 +29,8 @@ TExtent ExtentOf(const TAreaRec& Area)
 {
     TExtent Extent;
     if (Area.Style == asPolygon) {
-        for (int I = 0; I < Area.Poly->Count; ++I)
-            Extent.Take(Area.Poly->Points[I].x(), Area.Poly->Points[I].y());
+        for (QPoint Point : Area.Poly->Points)
+            Extent.Take(Point.x(), Point.y());
     } else {
         const TAreaBox& B = Area.Style == asRectangle ? *Area.Box : *Area.Circle;
         Extent.Take(B.Left, B.Top);
@@ -79,7 +79,7 @@ bool THotzoniaPanel::CanInsertVertex() const
 {
     const TAreaPoly* Poly = SelectedPolygon();
     QPoint OnEdge;
-    return Poly && Poly->Count < MaxPolyPoints &&
+    return Poly && Poly->Count() < MaxPolyPoints &&
            PolyVertexAt(*Poly, FContextPoint, VertexReach) < 0 &&
            PolyEdgeAt(*Poly, FContextPoint, VertexReach, OnEdge) >= 0;
 }
@@ -87,7 +87,7 @@ bool THotzoniaPanel::CanInsertVertex() const
 bool THotzoniaPanel::CanDeleteVertex() const
 {
     const TAreaPoly* Poly = SelectedPolygon();
-    return Poly && Poly->Count > 3 && PolyVertexAt(*Poly, FContextPoint, VertexReach) >= 0;
+    return Poly && Poly->Count() > 3 && PolyVertexAt(*Poly, FContextPoint, VertexReach) >= 0;
 }
 
 void THotzoniaPanel::InsertVertex()
@@ -98,7 +98,7 @@ void THotzoniaPanel::InsertVertex()
     QPoint OnEdge;
     const int Edge = PolyEdgeAt(Poly, FContextPoint, VertexReach, OnEdge);
     if (!InsertPolyVertex(Poly, Edge, OnEdge) ||
-        !FMap.SetPolyPoints(FMap.SelectedIndex(), Poly.Points, Poly.Count))
+        !FMap.SetPolyPoints(FMap.SelectedIndex(), Poly.Points))
         return;
     update();
     FMap.DescribeArea(FMap.SelectedIndex(), Edge + 2);
@@ -111,7 +111,7 @@ void THotzoniaPanel::DeleteVertex()
         return;
     TAreaPoly Poly = *SelectedPolygon();
     if (!DeletePolyVertex(Poly, PolyVertexAt(Poly, FContextPoint, VertexReach)) ||
-        !FMap.SetPolyPoints(FMap.SelectedIndex(), Poly.Points, Poly.Count))
+        !FMap.SetPolyPoints(FMap.SelectedIndex(), Poly.Points))
         return;
     update();
     FMap.DescribeArea(FMap.SelectedIndex(), 0);

@@ -233,7 +233,7 @@ TRubberFigure THotzoniaPanel::OutlineFigure(const TAreaRec& Shape) const
     case asPolygon: {
         // An open line: the closing edge is left out.
         QPolygon Line;
-        for (int I = 0; I < Shape.Poly->Count; ++I)
+        for (int I = 0; I < Shape.Poly->Count(); ++I)
             Line << ToDisplayPoint(Shape.Poly->Points[I]);
         Figure.Lines << Line;
         break;
@@ -258,7 +258,7 @@ int THotzoniaPanel::ReAddArea(const TAreaRec& Shape)
                                   Shape.MouseOverText, Shape.AltText, Shape.Target);
     }
     case asPolygon:
-        return FMap.AddPolyArea(Shape.Poly->Points, Shape.Poly->Count, Shape.Name, Shape.URL,
+        return FMap.AddPolyArea(Shape.Poly->Points, Shape.Poly->Count(), Shape.Name, Shape.URL,
                                 Shape.MouseOverText, Shape.AltText, Shape.Target, false);
     case asNone:
         break;
@@ -285,7 +285,7 @@ void THotzoniaPanel::TrackMove(int X, int Y)
 
     // A step that would push any part of the area out of the picture is not taken.
     if (Moved.Style == asPolygon) {
-        for (int I = 0; I < Moved.Poly->Count; ++I) {
+        for (int I = 0; I < Moved.Poly->Count(); ++I) {
             const QPoint V = Moved.Poly->Points[I];
             if (!Within(0, V.x() + Dx, W) || !Within(0, V.y() + Dy, H))
                 return;
@@ -393,8 +393,8 @@ TRubberFigure THotzoniaPanel::ResizeFigure() const
     // Only the two edges at the grabbed vertex.
     const TAreaPoly& Poly = *FResizeOutline.Poly;
     const int Grabbed = FResizeHandle - 1;
-    const int Before = (Grabbed + Poly.Count - 1) % Poly.Count;
-    const int After = (Grabbed + 1) % Poly.Count;
+    const int Before = (Grabbed + Poly.Count() - 1) % Poly.Count();
+    const int After = (Grabbed + 1) % Poly.Count();
     TRubberFigure Figure;
     Figure.Lines << QPolygon({ToDisplayPoint(Poly.Points[Before]),
                               ToDisplayPoint(Poly.Points[Grabbed]),
@@ -430,7 +430,7 @@ void THotzoniaPanel::EndGestures()
     FResizing = false;
     FMoveIndex = -1;
     FResizeIndex = -1;
-    FPolyCount = 0;
+    FPolyPoints.clear();
     FPressPending = false;
     FPressTimer.stop();
     SetRubberBand(TRubberFigure());

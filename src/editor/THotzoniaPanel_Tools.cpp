@@ -182,7 +182,7 @@ void THotzoniaPanel::ImageDblClick()
         return;
     if (FAreaMode == asPolygon && FDrawing) {
         FDrawing = false;
-        if (FPolyCount < 3)
+        if (FPolyPoints.size() < 3)
             RefusePoly();
         else
             FinishPoly();
@@ -274,8 +274,7 @@ TRubberFigure THotzoniaPanel::ToolFigure() const
         // The edges placed so far stay until the polygon ends; the last one follows
         // the mouse.
         QPolygon Edges;
-        for (int I = 0; I < FPolyCount; ++I)
-            Edges << FPolyPoints[I];
+        Edges << FPolyPoints;
         Edges << FCurrent;
         Figure.Lines << Edges;
         break;
@@ -383,8 +382,7 @@ void THotzoniaPanel::BeginPoly(int X, int Y)
     FDrawing = true;
     FAnchor = FCurrent = QPoint(X, Y);
     FPointerOutside = false;
-    FPolyCount = 1;
-    FPolyPoints[0] = QPoint(X, Y);
+    FPolyPoints = {QPoint(X, Y)};
     ShowStatus(QStringLiteral("Click point #2."));
 }
 
@@ -396,8 +394,8 @@ void THotzoniaPanel::TrackPoly(int X, int Y)
 
 void THotzoniaPanel::AddPolyPoint(int X, int Y)
 {
-    FPolyPoints[FPolyCount] = QPoint(X, Y);
-    const int Count = ++FPolyCount;
+    FPolyPoints << QPoint(X, Y);
+    const int Count = int(FPolyPoints.size());
     FAnchor = FCurrent;
     FCurrent = QPoint(X, Y);
     ShowToolFigure();
@@ -415,10 +413,11 @@ void THotzoniaPanel::AddPolyPoint(int X, int Y)
 
 void THotzoniaPanel::FinishPoly()
 {
-    TPolyPoints Points{};
-    for (int I = 0; I < FPolyCount; ++I)
-        Points[I] = ToPicture(FPolyPoints[I].x(), FPolyPoints[I].y());
-    const int Index = FMap.AddPolyArea(Points, FPolyCount, {}, {}, {}, {}, {}, false);
+    TPolyPoints Points;
+    Points.reserve(FPolyPoints.size());
+    for (QPoint Point : std::as_const(FPolyPoints))
+        Points << ToPicture(Point.x(), Point.y());
+    const int Index = FMap.AddPolyArea(Points, int(Points.size()), {}, {}, {}, {}, {}, false);
     FinishTool(Index, PolyStartPrompt);
 }
 

@@ -100,7 +100,9 @@ private:
     TStatusMessageEvent FHandler;
 };
 
-void AddArea(TMapDocument& Map, const TMapArea& Area)
+// Adds the area, or takes a default area's link and target for the map; false when
+// the area has too few coordinates to be one.
+bool AddArea(TMapDocument& Map, const TMapArea& Area)
 {
     const QList<qint32> Values = CoordinateValues(Area.Coords);
     const QString MouseOverText = ExtractStatusText(Area.OnMouseOver);
@@ -108,39 +110,76 @@ void AddArea(TMapDocument& Map, const TMapArea& Area)
     case shpDefault:
         Map.SetDefaultURL(Area.Href);
         Map.SetDefaultTarget(Area.Target);
-        break;
+        return true;
     case shpRect:
-        if (Values.size() >= 4)
-            Map.AddRectArea(Values[0], Values[1], Values[2], Values[3], Area.Name, Area.Href,
-                            MouseOverText, Area.Alt, Area.Target);
-        break;
-    case shpCircle:
-        if (Values.size() >= 3) {
-            const qint64 X = Values[0], Y = Values[1], Radius = Values[2];
-            Map.AddCircleArea(Clamped(X - Radius), Clamped(Y - Radius), Clamped(X + Radius),
-                              Clamped(Y + Radius), Area.Name, Area.Href, MouseOverText, Area.Alt,
-                              Area.Target);
-        }
-        break;
-    case shpPoly:
-        if (Values.size() >= 3) {
-            TPolyPoints Points{};
-            const int Count = std::min(int(Values.size() / 2), MaxPolyPoints);
-            for (int I = 0; I < Count; ++I)
-                Points[I] = QPoint(Values[2 * I], Values[2 * I + 1]);
-            Map.AddPolyArea(Points, Count, Area.Name, Area.Href, MouseOverText, Area.Alt,
-                            Area.Target, false);
-        }
-        break;
-    case shpUnknown:
-        break;
+    case shpUnknown: // browsers read a missing or unknown shape as a rectangle
+        if (Values.size() < 4)
+            return false;
+        Map.AddRectArea(Values[0], Values[1], Values[2], Values[3], Area.Name, Area.Href,
+                        MouseOverText, Area.Alt, Area.Target);
+        return true;
+    case shpCircle: {
+        if (Values.size() < 3)
+            return false;
+        const qint64 X = Values[0], Y = Values[1], Radius = Values[2];
+        Map.AddCircleArea(Clamped(X - Radius), Clamped(Y - Radius), Clamped(X + Radius),
+                          Clamped(Y + Radius), Area.Name, Area.Href, MouseOverText, Area.Alt,
+                          Area.Target);
+        return true;
     }
+    case shpPoly: {
+        if (Values.size() < 3)
+            return false;
+        TPolyPoints Points;
+        Points.reserve(Values.size() / 2);
+        for (qsizetype I = 0; I + 1 < Values.size(); I += 2)
+            Points << QPoint(Values[I], Values[I + 1]);
+        Map.AddPolyArea(Points, int(Points.size()), Area.Name, Area.Href, MouseOverText, Area.Alt,
+                        Area.Target, false);
+        return true;
+    }
+    }
+    return false;
+}
+
+// Undoes the escapes StatusScriptText writes (\\, \x27, \x22, \x0d, \x0a, hex digits
+// in either case); every other backslash stays as written.
+QString UnescapedStatusText(QStringView Escaped)
+{
+    QString Text;
+    Text.reserve(Escaped.size());
+    for (qsizetype Pos = 0; Pos < Escaped.size(); ++Pos) {
+        if (Escaped[Pos] == u'\\' && Pos + 1 < Escaped.size()) {
+            if (Escaped[Pos + 1] == u'\\') {
+                Text += u'\\';
+                ++Pos;
+                continue;
+            }
+            const QStringView Code = Escaped.mid(Pos + 1, 3);
+            if (Code.size() == 3 && Code[0] == u'x') {
+                constexpr std::pair<QLatin1StringView, char16_t> Escapes[] = {
+                    {"27"_L1, u'\''}, {"22"_L1, u'"'}, {"0d"_L1, u'\r'}, {"0a"_L1, u'\n'}};
+                const auto Known = std::find_if(
+                    std::begin(Escapes), std::end(Escapes), [&Code](const auto& Escape) {
+                        return Code.mid(1).compare(Escape.first, Qt::CaseInsensitive) == 0;
+                    });
+                if (Known != std::end(Escapes)) {
+                    Text += QChar(Known->second);
+                    Pos += 3;
+                    continue;
+                }
+            }
+        }
+        Text += Escaped[Pos];
+    }
+    return Text;
 }
 
 } // namespace
 
-void ImportMap(TMapDocument& Map, const THotzoniaParser& Parser, qint32 MapSeq)
+int ImportMap(TMapDocument& Map, const THotzoniaParser& Parser, qint32 MapSeq)
 {
+    int LeftOut = 0;
     {
         const TNewHtmlSuspension Suspension(Map);
         Map.FreeAreaLists();
@@ -156,10 +195,12 @@ void ImportMap(TMapDocument& Map, const THotzoniaParser& Parser, qint32 MapSeq)
                 continue;
             }
             BlockStarted = true;
-            AddArea(Map, Area);
+            if (!AddArea(Map, Area))
+                ++LeftOut;
         }
     }
     Map.RegenerateHTML();
+    return LeftOut;
 }
 
 QString ExtractStatusText(const QString& OnMouseOver)
@@ -170,7 +211,8 @@ QString ExtractStatusText(const QString& OnMouseOver)
         // start; none when "';" is missing or overlaps the "='".
         const qsizetype Start = OnMouseOver.indexOf("='"_L1) + 2;
         const qsizetype End = OnMouseOver.indexOf("';"_L1);
-        Text = End >= Start ? OnMouseOver.mid(Start, End - Start) : QString();
+        Text = End >= Start ? UnescapedStatusText(QStringView(OnMouseOver).mid(Start, End - Start))
+                            : QString();
     }
     if (Text.contains("window.status"_L1, Qt::CaseInsensitive))
         Text.clear();

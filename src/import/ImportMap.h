@@ -7,10 +7,10 @@ class TMapDocument;
 
 // Turns the parsed areas of one map block into the map's areas. The area list is
 // emptied first; a default area sets the map's default URL and target instead of
-// adding an area. Areas of unknown shape or with too few coordinates are left out,
-// polygons keep their first 100 points, and the map raises OnNewHTML once, when all
-// areas are in.
-void ImportMap(TMapDocument& Map, const THotzoniaParser& Parser, qint32 MapSeq);
+// adding an area. A missing or unknown shape is a rectangle, as browsers read it;
+// polygons keep every point. The map raises OnNewHTML once, when all areas are in.
+// Returns how many area elements were left out for having too few coordinates.
+int ImportMap(TMapDocument& Map, const THotzoniaParser& Parser, qint32 MapSeq);
 
 // The mouse-over text to keep for an onmouseover value: the status text of the form
 // this program writes ("window.status='...';"), any other script whole, and nothing

@@ -59,24 +59,27 @@ void ReadFields(const THtmlTokenizer& Tokenizer, const TAttributeField<TRecord> 
         Record.*Field = Tokenizer.Attribute(Attribute);
 }
 
-bool IsAscii(QStringView Text)
-{
-    return std::all_of(Text.begin(), Text.end(), [](QChar Char) { return Char.unicode() < 0x80; });
-}
-
-// Only the exact names count, in any letter case; "rectangle" or "polygon" do not. The
-// value is upper-cased by the Unicode rules; for plain ASCII that is a comparison
-// ignoring case, which needs no upper-case copy.
+// The keywords browsers know, compared as they compare them: only ASCII letters fold,
+// so "c\u0131rcle" with a dotless i is no circle. Anything else is unknown (and read
+// as a rectangle by browsers and by the import).
 TParsedShape ShapeOf(const QString& Value)
 {
-    constexpr std::pair<QLatin1StringView, TParsedShape> Shapes[] = {{"RECT"_L1, shpRect},
-                                                                     {"CIRCLE"_L1, shpCircle},
-                                                                     {"POLY"_L1, shpPoly},
-                                                                     {"DEFAULT"_L1, shpDefault}};
-    const bool Ascii = IsAscii(Value);
-    const QString Upper = Ascii ? QString() : Value.toUpper();
+    constexpr std::pair<QLatin1StringView, TParsedShape> Shapes[] = {
+        {"rect"_L1, shpRect},      {"rectangle"_L1, shpRect}, {"circle"_L1, shpCircle},
+        {"circ"_L1, shpCircle},    {"poly"_L1, shpPoly},      {"polygon"_L1, shpPoly},
+        {"default"_L1, shpDefault}};
+    const auto FoldsTo = [&Value](QLatin1StringView Name) {
+        if (Value.size() != Name.size())
+            return false;
+        for (qsizetype I = 0; I < Value.size(); ++I) {
+            const char16_t C = Value[I].unicode();
+            if ((C >= u'A' && C <= u'Z' ? char16_t(C | 0x20) : C) != char16_t(Name[I].unicode()))
+                return false;
+        }
+        return true;
+    };
     for (const auto& [Name, Shape] : Shapes)
-        if (Ascii ? Value.compare(Name, Qt::CaseInsensitive) == 0 : Upper == Name)
+        if (FoldsTo(Name))
             return Shape;
     return shpUnknown;
 }

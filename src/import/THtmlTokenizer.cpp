@@ -2,8 +2,11 @@
 
 #include "import/HtmlEntities.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -84,6 +87,18 @@ const char* ReadReference(const char* Pos, const char* End, char32_t& Code)
     return Code ? Pos + 1 : nullptr;
 }
 
+// What a byte of a windows-1252 page stands for, as browsers read it: 0x80 to 0x9F are
+// typographic marks, and the five bytes that code page leaves unassigned stand for
+// the control characters of the same number.
+char32_t Windows1252(unsigned char Byte)
+{
+    static constexpr char16_t High[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    return Byte >= 0x80 && Byte <= 0x9F ? High[Byte - 0x80] : Byte;
+}
+
 // Code is never a surrogate and never above U+10FFFF.
 void AppendUtf8(std::string& Text, char32_t Code)
 {
@@ -107,8 +122,19 @@ void AppendUtf8(std::string& Text, char32_t Code)
 } // namespace
 
 THtmlTokenizer::THtmlTokenizer(QByteArrayView Html)
-    : FPos(Html.data()), FEnd(Html.data() + Html.size()), FUtf8(Html.isValidUtf8())
 {
+    // The decoder skips the byte-order mark and replaces lone surrogates, so what
+    // comes out is valid UTF-8.
+    const auto Utf16 = Html.startsWith("\xFF\xFE")   ? std::optional(QStringConverter::Utf16LE)
+                       : Html.startsWith("\xFE\xFF") ? std::optional(QStringConverter::Utf16BE)
+                                                     : std::nullopt;
+    if (Utf16) {
+        FConverted = QString(QStringDecoder(*Utf16).decode(Html)).toUtf8();
+        Html = FConverted;
+    }
+    FPos = Html.data();
+    FEnd = Html.data() + Html.size();
+    FUtf8 = Html.isValidUtf8();
     if (FUtf8 && StartsWith(FPos, FEnd, "\xEF\xBB\xBF"))
         FPos += 3;
 }
@@ -285,9 +311,8 @@ QString THtmlTokenizer::Decode(const TAttribute& Attribute) const
     }
     const auto NeedsWork = [&](char C) { return C == '&' || (C == '\\' && Attribute.Quote); };
     const char* Pos = std::find_if(Begin, End, NeedsWork);
-    if (Pos == End)
-        return FUtf8 ? QString::fromUtf8(Begin, End - Begin)
-                     : QString::fromLatin1(Begin, End - Begin);
+    if (Pos == End && FUtf8)
+        return QString::fromUtf8(Begin, End - Begin);
 
     // The value is gathered as UTF-8 in a buffer kept from value to value, and converted
     // once at the end.
@@ -322,5 +347,5 @@ void THtmlTokenizer::AppendAsUtf8(const char* Begin, const char* End) const
         return;
     }
     for (const char* Pos = Begin; Pos < End; ++Pos)
-        AppendUtf8(FScratch, char32_t(static_cast<unsigned char>(*Pos)));
+        AppendUtf8(FScratch, Windows1252(static_cast<unsigned char>(*Pos)));
 }

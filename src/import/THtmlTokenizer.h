@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QString>
@@ -13,13 +14,15 @@
 // ("<%" ... "%>"), end tags, and the raw content of script and style elements. An
 // item cut off by the end of the document reports nothing.
 //
-// The document is UTF-8 when all of it is valid UTF-8 (a byte-order mark is skipped),
-// otherwise ISO 8859-1. Names match regardless of letter case; attribute values are
+// The document is read as browsers read a page that declares nothing: UTF-16 after a
+// UTF-16 byte-order mark, else UTF-8 when all of it is valid UTF-8 (a byte-order mark
+// is skipped), else windows-1252. Names match regardless of letter case; attribute values are
 // decoded only when asked for, so stepping over markup allocates nothing.
 class THtmlTokenizer
 {
 public:
-    // The bytes are not copied: they must outlive the tokenizer.
+    // The bytes are not copied (but for a UTF-16 document, which is converted to UTF-8
+    // first): they must outlive the tokenizer.
     explicit THtmlTokenizer(QByteArrayView Html);
 
     // Moves to the next start tag; false when the document holds no further one.
@@ -50,6 +53,7 @@ private:
     QString Decode(const TAttribute& Attribute) const;
     void AppendAsUtf8(const char* Begin, const char* End) const;
 
+    QByteArray FConverted; // a UTF-16 document as UTF-8
     const char* FPos;
     const char* FEnd;
     bool FUtf8 = false;

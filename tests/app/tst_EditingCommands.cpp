@@ -71,8 +71,7 @@ void tst_EditingCommands::OpenMapWithThreeAreas()
     Editor().AddRectArea(20, 20, 60, 60, QStringLiteral("hall"), QStringLiteral("hall.html"), {},
                          QStringLiteral("Hall"), {});
     Editor().AddCircleArea(100, 20, 140, 60, {}, QStringLiteral("round.html"), {}, {}, {});
-    TPolyPoints Square{};
-    Square[0] = {20, 80}, Square[1] = {80, 80}, Square[2] = {80, 140}, Square[3] = {20, 140};
+    const TPolyPoints Square{{20, 80}, {80, 80}, {80, 140}, {20, 140}};
     Editor().AddPolyArea(Square, 4, {}, {}, {}, QStringLiteral("Garden"), {}, false);
     Editor().StartHistory();
     FWindow->MenuClick(Command(cmSelectArrow));
@@ -244,13 +243,13 @@ void tst_EditingCommands::popUpOffersVerticesOnlyForAPolygon()
     QVERIFY(Command(cmInsertVertex)->isEnabled());
     QVERIFY(!Command(cmDeleteVertex)->isEnabled());
     FWindow->MenuClick(Command(cmInsertVertex));
-    QCOMPARE(Editor().Map().Area(2).Poly->Count, 5);
+    QCOMPARE(Editor().Map().Area(2).Poly->Count(), 5);
     QVERIFY(HtmlPaneText().contains(QStringLiteral("20,80,50,80,80,80")));
 
     RightClick({80, 140}); // on a corner
     QVERIFY(Command(cmDeleteVertex)->isEnabled());
     FWindow->MenuClick(Command(cmDeleteVertex));
-    QCOMPARE(Editor().Map().Area(2).Poly->Count, 4);
+    QCOMPARE(Editor().Map().Area(2).Poly->Count(), 4);
     QCOMPARE(Editor().UndoStepCount(), 2);
 }
 

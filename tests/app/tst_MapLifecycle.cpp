@@ -496,10 +496,7 @@ void tst_MapLifecycle::savedPageOpensWithTheSameAreas()
     TScriptedPrompter Prompter;
     QVERIFY(FWindow->NewMapFromPicture(Picture(QStringLiteral("round.png"), 300, 200)));
     THotzoniaPanel& Editor = FWindow->Editor();
-    TPolyPoints Triangle{};
-    Triangle[0] = QPoint(10, 10);
-    Triangle[1] = QPoint(90, 15);
-    Triangle[2] = QPoint(40, 80);
+    const TPolyPoints Triangle{QPoint(10, 10), QPoint(90, 15), QPoint(40, 80)};
     Editor.AddRectArea(100, 20, 180, 60, QStringLiteral("shop"), QStringLiteral("shop.html"),
                        QStringLiteral("To the shop"), QStringLiteral("Shop"),
                        QStringLiteral("_blank"));

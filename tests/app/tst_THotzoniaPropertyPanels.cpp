@@ -143,7 +143,7 @@ private Q_SLOTS:
     void choosingATargetStoresItAtOnce();
     void typedTargetIsStoredOnEnter_data();
     void typedTargetIsStoredOnEnter();
-    void longMouseOverTextIsCutTo255();
+    void longMouseOverTextIsCutTo2048();
     void typedUrlStaysWithTheAreaItWasTypedFor();
     void leavingTheGrid_data();
     void leavingTheGrid();
@@ -271,20 +271,20 @@ void tst_THotzoniaPropertyPanels::typedTargetIsStoredOnEnter()
     QCOMPARE(W.Html.last().contains("target="), !stored.isEmpty());
 }
 
-void tst_THotzoniaPropertyPanels::longMouseOverTextIsCutTo255()
+void tst_THotzoniaPropertyPanels::longMouseOverTextIsCutTo2048()
 {
     TPanelsWindow W;
     QVERIFY(W.Show());
     QVERIFY(W.OpenMap(FPicture, 0));
     QString Text;
-    for (int I = 0; I < 30; ++I)
+    for (int I = 0; I < 210; ++I)
         Text += QStringLiteral("status %1, ").arg(I % 10);
-    QCOMPARE(Text.size(), 300);
+    QCOMPARE(Text.size(), 2100);
 
     TPanelsWindow::Type(W.AreaRow(apMouseOverText), Text, true);
-    QCOMPARE(W.Area(0).MouseOverText, Text.left(255));
+    QCOMPARE(W.Area(0).MouseOverText, Text.left(2048));
     // The row shows what the area kept.
-    QCOMPARE(W.AreaRow(apMouseOverText).EditText(), Text.left(255));
+    QCOMPARE(W.AreaRow(apMouseOverText).EditText(), Text.left(2048));
 }
 
 void tst_THotzoniaPropertyPanels::typedUrlStaysWithTheAreaItWasTypedFor()

@@ -11,14 +11,13 @@ namespace {
 TAreaPoly Poly(std::initializer_list<QPoint> List)
 {
     TAreaPoly Result;
-    std::copy(List.begin(), List.end(), Result.Points.begin());
-    Result.Count = int(List.size());
+    Result.Points = List;
     return Result;
 }
 
 QList<QPoint> VerticesOf(const TAreaPoly& P)
 {
-    return QList<QPoint>(P.Points.begin(), P.Points.begin() + P.Count);
+    return P.Points;
 }
 
 // A regular polygon of Count vertices around (500, 500), radius 400.
@@ -27,10 +26,8 @@ TAreaPoly RoundPoly(int Count)
     TAreaPoly Result;
     for (int I = 0; I < Count; ++I) {
         const double Angle = 2 * M_PI * I / Count;
-        Result.Points[I] =
-            QPoint(500 + int(400 * std::cos(Angle)), 500 + int(400 * std::sin(Angle)));
+        Result.Points << QPoint(500 + int(400 * std::cos(Angle)), 500 + int(400 * std::sin(Angle)));
     }
-    Result.Count = Count;
     return Result;
 }
 
@@ -77,8 +74,8 @@ class tst_AreaEditing : public QObject
 private Q_SLOTS:
     void offsetMovesGeometryAndHitRegion();
     void offsetPastThirtyTwoBitsChangesNothing();
-    void setPolyPointsKeepsThreeToHundred_data();
-    void setPolyPointsKeepsThreeToHundred();
+    void setPolyPointsNeedsThreeVertices_data();
+    void setPolyPointsNeedsThreeVertices();
     void vertexAndEdgeHits_data();
     void vertexAndEdgeHits();
     void insertAndDeleteAtTheLimits();
@@ -94,7 +91,7 @@ void tst_AreaEditing::offsetMovesGeometryAndHitRegion()
     Map.AddRectArea(10, 10, 20, 20, {}, {}, {}, {}, {});
     Map.AddCircleArea(100, 100, 120, 120, {}, {}, {}, {}, {});
     const TAreaPoly Triangle = Poly({{50, 50}, {60, 50}, {55, 60}});
-    Map.AddPolyArea(Triangle.Points, Triangle.Count, {}, {}, {}, {}, {}, false);
+    Map.AddPolyArea(Triangle.Points, Triangle.Count(), {}, {}, {}, {}, {}, false);
     Map.SelectArea(1);
     int Raised = 0;
     Map.OnNewHTML = [&Raised](QObject*, const QString&) { ++Raised; };
@@ -127,31 +124,32 @@ void tst_AreaEditing::offsetPastThirtyTwoBitsChangesNothing()
     QCOMPARE(Map.Area(0).Box->Right, std::numeric_limits<qint32>::max());
 }
 
-void tst_AreaEditing::setPolyPointsKeepsThreeToHundred_data()
+void tst_AreaEditing::setPolyPointsNeedsThreeVertices_data()
 {
     QTest::addColumn<int>("Count");
     QTest::addColumn<bool>("Taken");
     QTest::newRow("2 vertices") << 2 << false;
     QTest::newRow("3 vertices") << 3 << true;
     QTest::newRow("100 vertices") << 100 << true;
-    QTest::newRow("101 vertices") << 101 << false;
+    // A page's polygon may have any number; only drawing stops at MaxPolyPoints.
+    QTest::newRow("281 vertices") << 281 << true;
 }
 
-void tst_AreaEditing::setPolyPointsKeepsThreeToHundred()
+void tst_AreaEditing::setPolyPointsNeedsThreeVertices()
 {
     QFETCH(int, Count);
     QFETCH(bool, Taken);
     TMapDocument Map;
     const TAreaPoly Square = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
-    Map.AddPolyArea(Square.Points, Square.Count, {}, {}, {}, {}, {}, false);
+    Map.AddPolyArea(Square.Points, Square.Count(), {}, {}, {}, {}, {}, false);
     Map.AddRectArea(0, 0, 5, 5, {}, {}, {}, {}, {});
 
-    const TAreaPoly Round = RoundPoly(std::min(Count, MaxPolyPoints));
-    QCOMPARE(Map.SetPolyPoints(0, Round.Points, Count), Taken);
-    QCOMPARE(Map.Area(0).Poly->Count, Taken ? Count : 4);
+    const TAreaPoly Round = RoundPoly(Count);
+    QCOMPARE(Map.SetPolyPoints(0, Round.Points), Taken);
+    QCOMPARE(Map.Area(0).Poly->Count(), Taken ? Count : 4);
     QCOMPARE(Map.RegionIndexAt({500, 500}), Taken ? 0 : -1);
     // Only polygons have vertices.
-    QVERIFY(!Map.SetPolyPoints(1, Round.Points, 3));
+    QVERIFY(!Map.SetPolyPoints(1, RoundPoly(3).Points));
 }
 
 void tst_AreaEditing::vertexAndEdgeHits_data()
@@ -199,10 +197,10 @@ void tst_AreaEditing::insertAndDeleteAtTheLimits()
 
     TAreaPoly Full = RoundPoly(MaxPolyPoints - 1);
     QVERIFY(InsertPolyVertex(Full, 98, {1, 1}));
-    QCOMPARE(Full.Count, MaxPolyPoints);
+    QCOMPARE(Full.Count(), MaxPolyPoints);
     QCOMPARE(Full.Points[MaxPolyPoints - 1], QPoint(1, 1));
     QVERIFY(!InsertPolyVertex(Full, 0, {2, 2}));
-    QCOMPARE(Full.Count, MaxPolyPoints);
+    QCOMPARE(Full.Count(), MaxPolyPoints);
 }
 
 void tst_AreaEditing::moveAreaChangesOrderAndFollowsIndices_data()

@@ -28,9 +28,7 @@ TMapDocument MapForLogo()
 
 TPolyPoints Points(std::initializer_list<QPoint> List)
 {
-    TPolyPoints Result{};
-    std::copy(List.begin(), List.end(), Result.begin());
-    return Result;
+    return TPolyPoints(List);
 }
 
 const QString NoAreasNotice = QStringLiteral("No Areas have been created yet.");
@@ -99,22 +97,64 @@ void tst_GenerateHTML::mapCode_data()
                      "OnMouseOut=\"window.status=''; return true\" target=\"_blank\">"}) +
                Tail;
 
-    QTest::newRow("quotes and line breaks are removed, ampersands stay")
+    QTest::newRow("quotes and line breaks become references, ampersands stay")
         << TMapSetup([](TMapDocument& Map) {
                Map.AddRectArea(0, 0, 5, 5, {}, QStringLiteral("a\"b'c\r\nd&e<f>"), {},
-                               QStringLiteral("it's"), {});
+                               QStringLiteral("O'Neil Reading Room"), {});
            })
         << Head +
-               Crlf(
-                   {"  <area shape=\"rect\" coords=\"0,0,5,5\" href=\"abcd&e<f>\"  alt=\"its\">"}) +
+               Crlf({"  <area shape=\"rect\" coords=\"0,0,5,5\" "
+                     "href=\"a&quot;b&#39;c&#13;&#10;d&e<f>\"  alt=\"O&#39;Neil Reading Room\">"}) +
                Tail;
 
-    QTest::newRow("a name of only quotes still writes the name attribute")
+    QTest::newRow("a name of only quotes keeps both")
         << TMapSetup([](TMapDocument& Map) {
                Map.AddRectArea(0, 0, 5, 5, QStringLiteral("\"'"), {}, {}, {}, {});
            })
         << Head +
-               Crlf({"  <area name=\"\" shape=\"rect\" coords=\"0,0,5,5\" href=\"\"  alt=\"\">"}) +
+               Crlf({"  <area name=\"&quot;&#39;\" shape=\"rect\" coords=\"0,0,5,5\" href=\"\"  "
+                     "alt=\"\">"}) +
+               Tail;
+
+    QTest::newRow("a script link keeps its quotes")
+        << TMapSetup([](TMapDocument& Map) {
+               Map.AddRectArea(0, 0, 5, 5, {}, QStringLiteral("javascript:alert('Hi \"you\"')"), {},
+                               {}, {});
+           })
+        << Head +
+               Crlf({"  <area shape=\"rect\" coords=\"0,0,5,5\" "
+                     "href=\"javascript:alert(&#39;Hi &quot;you&quot;&#39;)\"  alt=\"\">"}) +
+               Tail;
+
+    QTest::newRow("a backslash ends a value as a reference, elsewhere as written")
+        << TMapSetup([](TMapDocument& Map) {
+               Map.AddRectArea(0, 0, 5, 5, QStringLiteral("a\\b"), QStringLiteral("C:\\maps\\"), {},
+                               QStringLiteral("\\\""), {});
+           })
+        << Head +
+               Crlf({"  <area name=\"a\\b\" shape=\"rect\" coords=\"0,0,5,5\" "
+                     "href=\"C:\\maps&#92;\"  alt=\"\\&quot;\">"}) +
+               Tail;
+
+    QTest::newRow("mouse-over text is escaped for the script string")
+        << TMapSetup([](TMapDocument& Map) {
+               Map.AddRectArea(0, 0, 5, 5, {}, {}, QStringLiteral("O'Neil \"Room\"\r\n\\ & <b>"),
+                               {}, {});
+           })
+        << Head +
+               Crlf({"  <area shape=\"rect\" coords=\"0,0,5,5\" href=\"\"  alt=\"\" "
+                     "OnMouseOver=\"window.status='O\\x27Neil \\x22Room\\x22\\x0d\\x0a\\\\ & "
+                     "<b>'; return true\" OnMouseOut=\"window.status=''; return true\">"}) +
+               Tail;
+
+    QTest::newRow("non-ASCII text passes through")
+        << TMapSetup([](TMapDocument& Map) {
+               Map.AddRectArea(0, 0, 5, 5, {}, {}, {}, QStringLiteral("Caf\u00e9 \u2019\u20ac"),
+                               QStringLiteral("\u00fcber"));
+           })
+        << Head +
+               Crlf({"  <area shape=\"rect\" coords=\"0,0,5,5\" href=\"\"  "
+                     "alt=\"Caf\u00e9 \u2019\u20ac\" target=\"\u00fcber\">"}) +
                Tail;
 
     QTest::newRow("default area is last, with an empty target")
@@ -128,7 +168,7 @@ void tst_GenerateHTML::mapCode_data()
                      "  <area shape=\"default\" href=\"other.html\" target=\"\">"}) +
                Tail;
 
-    QTest::newRow("default link and target are cleaned")
+    QTest::newRow("default link and target are escaped")
         << TMapSetup([](TMapDocument& Map) {
                Map.AddRectArea(0, 0, 5, 5, {}, {}, {}, {}, {});
                Map.SetDefaultURL(QStringLiteral("a\"b.html"));
@@ -137,18 +177,20 @@ void tst_GenerateHTML::mapCode_data()
            })
         << Head +
                Crlf({"  <area shape=\"rect\" coords=\"0,0,5,5\" href=\"\"  alt=\"\">",
-                     "  <area shape=\"default\" href=\"ab.html\" target=\"_top\">"}) +
+                     "  <area shape=\"default\" href=\"a&quot;b.html\" target=\"_&#39;top\">"}) +
                Tail;
 
-    QTest::newRow("map name is cleaned and border is its low byte")
+    QTest::newRow("map name and picture are escaped and border is its low byte")
         << TMapSetup([](TMapDocument& Map) {
                Map.AddRectArea(0, 0, 5, 5, {}, {}, {}, {}, {});
                Map.SetMapName(QStringLiteral("my\"map"));
+               Map.SetGraphicFilename(QStringLiteral("/pics/Bob's pic.gif"));
                Map.SetBorder(257);
                Map.RegenerateHTML();
            })
         << Crlf({"<!-- Beginning of Client Side Image Map -->",
-                 "<img src=\"logo.gif\" USEMAP=\"#mymap\" BORDER=1>", "<map name=\"mymap\">",
+                 "<img src=\"Bob&#39;s pic.gif\" USEMAP=\"#my&quot;map\" BORDER=1>",
+                 "<map name=\"my&quot;map\">",
                  "  <area shape=\"rect\" coords=\"0,0,5,5\" href=\"\"  alt=\"\">"}) +
                Tail;
 }

@@ -21,9 +21,7 @@ TRegionPtr Ellipse(qint32 L, qint32 T, qint32 R, qint32 B)
 
 TRegionPtr Poly(std::initializer_list<QPoint> List)
 {
-    TPolyPoints Points{};
-    std::copy(List.begin(), List.end(), Points.begin());
-    return std::make_shared<const TAreaRegion>(TAreaRegion::Polygon(Points, int(List.size())));
+    return std::make_shared<const TAreaRegion>(TAreaRegion::Polygon(TPolyPoints(List)));
 }
 
 } // namespace

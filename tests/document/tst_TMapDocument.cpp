@@ -6,9 +6,7 @@ namespace {
 
 TPolyPoints Points(std::initializer_list<QPoint> List)
 {
-    TPolyPoints Result{};
-    std::copy(List.begin(), List.end(), Result.begin());
-    return Result;
+    return TPolyPoints(List);
 }
 
 // A map with a rectangle (10,20)-(110,70), a circle in (0,0)-(20,20) and a pentagon.
@@ -47,7 +45,7 @@ private Q_SLOTS:
     void addingAppendsAndClearsSelection();
     void olderAreaWinsWhereAreasOverlap();
     void pastedPolygonIsShiftedAndFound();
-    void textsAreCutTo255Characters();
+    void textsAreCutTo2048Characters();
     void setAreaProperty_data();
     void setAreaProperty();
     void selectArea();
@@ -113,29 +111,32 @@ void tst_TMapDocument::pastedPolygonIsShiftedAndFound()
     const int Pasted = Map.AddPolyArea(Triangle, 3, {}, {}, {}, {}, {}, true);
 
     QCOMPARE(Map.Area(Pasted).Poly->Points[1], QPoint(28, 8));
-    QCOMPARE(Map.Area(Pasted).Poly->Count, 3);
+    QCOMPARE(Map.Area(Pasted).Poly->Count(), 3);
     // (20,10) lies beyond the copied triangle's hypotenuse but inside the pasted one.
     QCOMPARE(Map.RegionIndexAt({20, 10}), Pasted);
     QCOMPARE(Map.RegionIndexAt({2, 2}), 0);
 }
 
-void tst_TMapDocument::textsAreCutTo255Characters()
+void tst_TMapDocument::textsAreCutTo2048Characters()
 {
     TMapDocument Map;
     Map.CreateAreaLists();
-    const QString Long(300, u'u');
+    const QString Long(2100, u'u');
     const QString Emoji = QString::fromUtf8("\xF0\x9F\x97\xBA"); // a surrogate pair
-    const QString PairAcrossTheLimit = QString(254, u'a') + Emoji;
+    const QString PairAcrossTheLimit = QString(2047, u'a') + Emoji;
     Map.AddRectArea(0, 0, 1, 1, Long, Long, Long, Long, PairAcrossTheLimit);
 
     const TAreaRec& Area = Map.Area(0);
     for (const QString* Text : {&Area.Name, &Area.URL, &Area.MouseOverText, &Area.AltText})
-        QCOMPARE(*Text, QString(255, u'u'));
-    QCOMPARE(Area.Target, QString(254, u'a'));
+        QCOMPARE(*Text, QString(2048, u'u'));
+    QCOMPARE(Area.Target, QString(2047, u'a'));
 
     Map.SelectArea(0);
-    Map.SetAreaProperty(apMouseOverText, QString(253, u'b') + Emoji + Emoji);
-    QCOMPARE(Map.Area(0).MouseOverText, QString(253, u'b') + Emoji);
+    Map.SetAreaProperty(apMouseOverText, QString(2046, u'b') + Emoji + Emoji);
+    QCOMPARE(Map.Area(0).MouseOverText, QString(2046, u'b') + Emoji);
+    // A 1,000-character link, as pages with tracking parameters have, stays whole.
+    Map.SetAreaProperty(apURL, QString(1000, u'q'));
+    QCOMPARE(Map.Area(0).URL, QString(1000, u'q'));
 }
 
 void tst_TMapDocument::setAreaProperty_data()

@@ -22,14 +22,12 @@ inline QRect BoxOf(const TAreaRec& Area)
 
 inline QList<QPoint> VerticesOf(const TAreaRec& Area)
 {
-    return QList<QPoint>(Area.Poly->Points.begin(), Area.Poly->Points.begin() + Area.Poly->Count);
+    return Area.Poly->Points;
 }
 
 inline TPolyPoints Points(std::initializer_list<QPoint> List)
 {
-    TPolyPoints Result{};
-    std::copy(List.begin(), List.end(), Result.begin());
-    return Result;
+    return TPolyPoints(List);
 }
 
 // A panel showing a white picture, with everything it tells its host recorded.

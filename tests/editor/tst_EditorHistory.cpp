@@ -300,10 +300,10 @@ void tst_EditorHistory::vertexCommandsKeepThreeToHundred()
 {
     TPanelFixture F(FFolder.path(), QSize(250, 250));
     // A saw of 98 teeth points, closed by a long edge from (240,240) back to (10,100).
-    TPolyPoints Saw{};
+    TPolyPoints Saw;
     for (int I = 0; I < 98; ++I)
-        Saw[I] = QPoint(10 + I * 2, I % 2 ? 20 : 100);
-    Saw[98] = QPoint(240, 240);
+        Saw << QPoint(10 + I * 2, I % 2 ? 20 : 100);
+    Saw << QPoint(240, 240);
     F.Panel.AddPolyArea(Saw, 99, {}, {}, {}, {}, {}, false);
     F.Panel.AddPolyArea(Points({{10, 10}, {60, 10}, {10, 60}}), 3, {}, {}, {}, {}, {}, false);
     F.Panel.AddRectArea(100, 220, 140, 240, {}, {}, {}, {}, {});
@@ -316,14 +316,14 @@ void tst_EditorHistory::vertexCommandsKeepThreeToHundred()
     QVERIFY(F.Panel.CanInsertVertex());
     QVERIFY(!F.Panel.CanDeleteVertex());
     F.Panel.InsertVertex();
-    QCOMPARE(F.Panel.Map().Area(0).Poly->Count, 100);
+    QCOMPARE(F.Panel.Map().Area(0).Poly->Count(), 100);
     QCOMPARE(F.Panel.Map().Area(0).Poly->Points[99], QPoint(125, 170));
     F.Click({182, 205}, Qt::RightButton);
     QVERIFY(!F.Panel.CanInsertVertex());
     F.Click({10, 100}, Qt::RightButton);
     QVERIFY(F.Panel.CanDeleteVertex());
     F.Panel.DeleteVertex();
-    QCOMPARE(F.Panel.Map().Area(0).Poly->Count, 99);
+    QCOMPARE(F.Panel.Map().Area(0).Poly->Count(), 99);
     QCOMPARE(VerticesOf(F.Panel.Map().Area(0)).first(), QPoint(12, 20));
 
     // A triangle keeps its three vertices; the right-click must be on the selection.
@@ -331,7 +331,7 @@ void tst_EditorHistory::vertexCommandsKeepThreeToHundred()
     F.Click({60, 10}, Qt::RightButton);
     QVERIFY(!F.Panel.CanDeleteVertex());
     F.Panel.DeleteVertex();
-    QCOMPARE(F.Panel.Map().Area(1).Poly->Count, 3);
+    QCOMPARE(F.Panel.Map().Area(1).Poly->Count(), 3);
     F.Click({35, 11}, Qt::RightButton);
     QVERIFY(F.Panel.CanInsertVertex());
     F.Panel.SelectArea(2);
@@ -341,7 +341,7 @@ void tst_EditorHistory::vertexCommandsKeepThreeToHundred()
     QCOMPARE(F.Panel.UndoStepCount(), 2);
     F.Panel.Undo();
     F.Panel.Undo();
-    QCOMPARE(F.Panel.Map().Area(0).Poly->Count, 99);
+    QCOMPARE(F.Panel.Map().Area(0).Poly->Count(), 99);
     QCOMPARE(VerticesOf(F.Panel.Map().Area(0)), VerticesOf(Before));
 }
 

@@ -123,7 +123,7 @@ void tst_PanelGestures::polygonEndsItselfAtTheHundredthVertex()
     QCOMPARE(F.Panel.Map().AreaCount(), 0);
     F.Click({240, 240});
     QCOMPARE(F.Panel.Map().AreaCount(), 1);
-    QCOMPARE(F.Panel.Map().Area(0).Poly->Count, 100);
+    QCOMPARE(F.Panel.Map().Area(0).Poly->Count(), 100);
     QVERIFY(!F.Panel.Drawing());
     QCOMPARE(F.Prompts.last(), QStringLiteral("Click point #1."));
 }

@@ -98,10 +98,7 @@ void tst_TAreaPainter::polygonHandleAtHalfZoom()
 {
     QImage Canvas = WhiteCanvas();
     TAreaPoly Poly;
-    Poly.Points[0] = QPoint(50, 50);
-    Poly.Points[1] = QPoint(250, 50);
-    Poly.Points[2] = QPoint(150, 250);
-    Poly.Count = 3;
+    Poly.Points = {QPoint(50, 50), QPoint(250, 50), QPoint(150, 250)};
     {
         QPainter Painter(&Canvas);
         TAreaPainter::DrawPolyArea(Painter, Poly, 0.5);

@@ -30,9 +30,9 @@ QStringList Geometry(const TMapDocument& Map)
                                              Area.Circle->Right, Area.Circle->Bottom});
         } else if (Area.Poly) {
             QStringList Points;
-            for (int P = 0; P < Area.Poly->Count; ++P)
+            for (int P = 0; P < Area.Poly->Count(); ++P)
                 Points << Numbers({Area.Poly->Points[P].x(), Area.Poly->Points[P].y()});
-            Lines << u"poly %1: "_s.arg(Area.Poly->Count) + Points.join(u' ');
+            Lines << u"poly %1: "_s.arg(Area.Poly->Count()) + Points.join(u' ');
         }
     }
     return Lines;
@@ -87,6 +87,9 @@ private Q_SLOTS:
     void importsOnlyTheGivenBlock_data();
     void importsOnlyTheGivenBlock();
     void replacesTheAreasAndReportsOnce();
+    void textsSurviveWritingAndReading_data();
+    void textsSurviveWritingAndReading();
+    void areasWithTooFewCoordinatesAreCounted();
     void extractStatusText_data();
     void extractStatusText();
 };
@@ -141,11 +144,14 @@ void tst_ImportMap::shapes_data()
         << "<area shape=poly coords=1,2,3>"_ba << QStringList{"poly 1: 1,2"};
     QTest::newRow("polygon with 2 values is left out")
         << "<area shape=poly coords=1,2>"_ba << QStringList{};
-    QTest::newRow("polygon keeps its first 100 points")
-        << "<area shape=poly coords=" + PolyCoords(250) + ">"
-        << QStringList{u"poly 100: "_s + PolyPoints(100)};
-    QTest::newRow("unknown shapes are left out")
-        << "<area shape=polygon coords=1,2,3,4,5,6><area coords=1,2,3,4>"_ba << QStringList{};
+    QTest::newRow("polygon keeps every point") << "<area shape=poly coords=" + PolyCoords(562) + ">"
+                                               << QStringList{u"poly 281: "_s + PolyPoints(281)};
+    QTest::newRow("polygon and circ are the long and short names")
+        << "<area shape=polygon coords=1,2,3,4,5,6><area shape=CIRC coords=50,50,10>"_ba
+        << QStringList{"poly 3: 1,2 3,4 5,6", "circle 40,40,60,60"};
+    QTest::newRow("a missing or unknown shape is a rectangle")
+        << "<area coords=1,2,3,4><area shape=oval coords=5,6,7,8><area shape=rectangle coords=9,9,10,10>"_ba
+        << QStringList{"rect 1,2,3,4", "rect 5,6,7,8", "rect 9,9,10,10"};
 }
 
 void tst_ImportMap::shapes()
@@ -231,6 +237,56 @@ void tst_ImportMap::replacesTheAreasAndReportsOnce()
     QVERIFY(Map.OnNewHTML);
 }
 
+void tst_ImportMap::textsSurviveWritingAndReading_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("both quotes") << u"O'Neil \"Reading\" Room"_s;
+    QTest::newRow("a script with quotes") << u"javascript:alert('Hi \"you\"')"_s;
+    QTest::newRow("line breaks") << u"one\r\ntwo\nthree\rfour"_s;
+    QTest::newRow("backslashes, one at the end") << uR"(C:\maps\x27\)"_s;
+    QTest::newRow("a backslash before a quote") << uR"(a\"b\')"_s;
+    QTest::newRow("ampersands and angle brackets") << u"a & b <c> d"_s;
+    QTest::newRow("escapes as typed text") << uR"(\x22 \\ \x0a)"_s;
+    QTest::newRow("non-ASCII") << u"Caf\u00e9 \u2019\u20ac \u5730\u56f3 \U0001F5FA"_s;
+}
+
+void tst_ImportMap::textsSurviveWritingAndReading()
+{
+    QFETCH(QString, text);
+    TMapDocument Written;
+    Written.SetMapName(u"m"_s);
+    Written.SetGraphicFilename(u"/pics/m.gif"_s);
+    Written.SetDefaultURL(text);
+    Written.SetDefaultTarget(text);
+    Written.AddRectArea(1, 2, 3, 4, text, text, text, text, text);
+    QString Page;
+    QVERIFY(Written.GenerateHTML(u"t"_s, Written.GraphicFileNameOnly(), Written.MapName(),
+                                 Written.DefaultURL(), 0, true, Page));
+
+    TMapDocument Read;
+    ImportOnlyMap(Read, Page.toUtf8());
+    QCOMPARE(Read.AreaCount(), 1);
+    const TAreaRec& Area = Read.Area(0);
+    for (const QString& Kept : {Area.Name, Area.URL, Area.MouseOverText, Area.AltText, Area.Target,
+                                Read.DefaultURL(), Read.DefaultTarget()})
+        QCOMPARE(Kept, text);
+}
+
+void tst_ImportMap::areasWithTooFewCoordinatesAreCounted()
+{
+    THotzoniaParser Parser;
+    Parser.ParseHtml("<img src=m.gif usemap=#m><map name=m><area shape=rect coords=1,2,3>"
+                     "<area shape=circle coords=1,2><area shape=poly coords=1,2>"
+                     "<area shape=poly coords=1,2,3,4,5,6><area shape=default href=x></map>"_ba);
+    QString ImageSource;
+    qint32 MapSeq = -1;
+    QVERIFY(Parser.GetMapInfo(u"m"_s, ImageSource, MapSeq));
+    TMapDocument Map;
+    QCOMPARE(ImportMap(Map, Parser, MapSeq), 3);
+    QCOMPARE(Map.AreaCount(), 1);
+}
+
 void tst_ImportMap::extractStatusText_data()
 {
     QTest::addColumn<QString>("onMouseOver");
@@ -250,6 +306,18 @@ void tst_ImportMap::extractStatusText_data()
     QTest::newRow("only the first status text is taken")
         << u"window.status='a';window.status='b';"_s << u"a"_s;
     QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("escaped quotes, line breaks and backslashes are undone")
+        << uR"(window.status='O\x27Neil \x22A\x22\x0d\x0a\\'; return true)"_s
+        << u"O'Neil \"A\"\r\n\\"_s;
+    QTest::newRow("hex digits in either case")
+        << uR"(window.status='\x0D\x0A\x2a';)"_s << u"\r\n\\x2a"_s;
+    QTest::newRow("an escaped backslash is not the start of an escape")
+        << uR"(window.status='\\x27';)"_s << uR"(\x27)"_s;
+    QTest::newRow("other escapes stay as written")
+        << uR"(window.status='\n\t\u0041\x4';)"_s << uR"(\n\t\u0041\x4)"_s;
+    QTest::newRow("a backslash at the end stays") << uR"(window.status='a\';)"_s << uR"(a\)"_s;
+    QTest::newRow("other scripts keep their escapes")
+        << uR"(alert('\x27'))"_s << uR"(alert('\x27'))"_s;
 }
 
 void tst_ImportMap::extractStatusText()

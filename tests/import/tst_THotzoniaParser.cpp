@@ -169,12 +169,14 @@ void tst_THotzoniaParser::recognisesShapes_data()
     QTest::newRow("POLY") << "shape=POLY"_ba << int(shpPoly);
     QTest::newRow("default") << "shape=default"_ba << int(shpDefault);
     QTest::newRow("blanks inside quotes are trimmed") << "shape=\" rect \""_ba << int(shpRect);
-    QTest::newRow("non-ASCII letters upper-case by Unicode rules")
-        << "shape=c\xC4\xB1rcle"_ba << int(shpCircle);
+    // Browsers fold ASCII letters only: a dotless i makes another word.
+    QTest::newRow("a dotless i is no circle") << "shape=c\xC4\xB1rcle"_ba << int(shpUnknown);
     QTest::newRow("an accented letter is another name")
         << "shape=r\xC3\xA9\x63t"_ba << int(shpUnknown);
-    QTest::newRow("rectangle is not a shape") << "shape=rectangle"_ba << int(shpUnknown);
-    QTest::newRow("polygon is not a shape") << "shape=polygon"_ba << int(shpUnknown);
+    QTest::newRow("RECTANGLE") << "shape=RECTANGLE"_ba << int(shpRect);
+    QTest::newRow("circ") << "shape=circ"_ba << int(shpCircle);
+    QTest::newRow("Polygon") << "shape=Polygon"_ba << int(shpPoly);
+    QTest::newRow("rects is unknown") << "shape=rects"_ba << int(shpUnknown);
     QTest::newRow("no shape attribute") << ""_ba << int(shpUnknown);
 }
 

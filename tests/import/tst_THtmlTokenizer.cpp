@@ -191,11 +191,26 @@ void tst_THtmlTokenizer::decodesTheDocument_data()
         << u"\u00DCberlingen \u5730\u56F3"_s << true;
     QTest::newRow("a UTF-8 byte-order mark is skipped")
         << "\xEF\xBB\xBF<area alt=\"\xC3\xA9\">"_ba << u"\u00E9"_s << true;
-    QTest::newRow("any invalid byte makes the whole file ISO 8859-1")
+    QTest::newRow("any invalid byte makes the whole file windows-1252")
         << "<area alt=\"\xC3\xA9\"><p alt=\"\xE9t\xE9\">"_ba << u"\u00C3\u00A9"_s << false;
     QTest::newRow("a truncated UTF-8 sequence at the end")
         << "<area alt=\"\xC3\xA9\">\xE5\x9C"_ba << u"\u00C3\u00A9"_s << false;
     QTest::newRow("plain ASCII") << "<area alt=\"x\">"_ba << u"x"_s << true;
+    QTest::newRow("windows-1252 0x80 and 0x92 are the euro and a right quote")
+        << "<area alt=\"\x80 5 O\x92Neil\">"_ba << u"\u20AC 5 O\u2019Neil"_s << false;
+    QTest::newRow("windows-1252 quotes, dashes and the trade mark")
+        << "<area alt=\"\x93\x96\x97\x99\x94 \x8A\x9F\">"_ba
+        << u"\u201C\u2013\u2014\u2122\u201D \u0160\u0178"_s << false;
+    QTest::newRow("the five unassigned bytes stand for their control characters")
+        << "<area alt=\"\x81\x8D\x8F\x90\x9D\">"_ba << u"\u0081\u008D\u008F\u0090\u009D"_s << false;
+    QTest::newRow("windows-1252 with a reference in the value")
+        << "<area alt=\"\x80&amp;\xE9\">"_ba << u"\u20AC&\u00E9"_s << false;
+    QTest::newRow("UTF-16 little-endian after its byte-order mark")
+        << QByteArray("\xFF\xFE<\0a\0r\0e\0a\0 \0a\0l\0t\0=\0\"\0\xAC\x20\x19\x20\"\0>\0", 32)
+        << u"\u20AC\u2019"_s << true;
+    QTest::newRow("UTF-16 big-endian after its byte-order mark")
+        << QByteArray("\xFE\xFF\0<\0a\0r\0e\0a\0 \0a\0l\0t\0=\0\"\xD8\x3D\xDD\xFA\0\"\0>", 32)
+        << u"\U0001F5FA"_s << true;
 }
 
 void tst_THtmlTokenizer::decodesTheDocument()

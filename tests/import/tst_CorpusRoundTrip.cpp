@@ -1,0 +1,105 @@
+// Every usable map of every real page, imported, written as a whole page and imported
+// again, comes back unchanged: no area, coordinate or text is lost or altered.
+#include "document/TMapDocument.h"
+#include "import/ImportMap.h"
+#include "import/THotzoniaParser.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Everything a map keeps of a page, one line per fact, so a difference shows where.
+QStringList Described(const TMapDocument& Map)
+{
+    QStringList Lines{u"map name: "_s + Map.MapName(), u"default: "_s + Map.DefaultURL(),
+                      u"default target: "_s + Map.DefaultTarget()};
+    for (int I = 0; I < Map.AreaCount(); ++I) {
+        const TAreaRec& Area = Map.Area(I);
+        QStringList Coords;
+        if (Area.Style == asPolygon) {
+            for (QPoint Point : Area.Poly->Points)
+                Coords << QString::number(Point.x()) << QString::number(Point.y());
+        } else {
+            const TAreaBox& Box = Area.Style == asRectangle ? *Area.Box : *Area.Circle;
+            for (qint32 Value : {Box.Left, Box.Top, Box.Right, Box.Bottom})
+                Coords << QString::number(Value);
+        }
+        Lines << u"area %1 kind %2: %3"_s.arg(I).arg(int(Area.Style)).arg(Coords.join(u','));
+        for (const QString* Text :
+             {&Area.Name, &Area.URL, &Area.AltText, &Area.Target, &Area.MouseOverText})
+            Lines << u"  [%1]"_s.arg(*Text);
+    }
+    return Lines;
+}
+
+// Imports the map as the editor opens it; false when the page gives no areas for it.
+bool Imported(const THotzoniaParser& Parser, const QString& MapName, TMapDocument& Map)
+{
+    QString ImageSource;
+    qint32 MapSeq = 0;
+    if (!Parser.GetMapInfo(MapName, ImageSource, MapSeq))
+        return false;
+    Map.SetMapName(MapName);
+    Map.SetGraphicFilename(ImageSource);
+    ImportMap(Map, Parser, MapSeq);
+    return true;
+}
+
+} // namespace
+
+class tst_CorpusRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyMapSurvivesSaveAndReopen_data();
+    void everyMapSurvivesSaveAndReopen();
+};
+
+void tst_CorpusRoundTrip::everyMapSurvivesSaveAndReopen_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("mapName");
+
+    const QDir Corpus(QStringLiteral(HOTZONIA_CORPUS_DIR));
+    if (!Corpus.exists())
+        QSKIP("The corpus of real pages is not there (see HOTZONIA_CORPUS_DIR).");
+    for (const QString& Page : Corpus.entryList({u"*.html"_s}, QDir::Files, QDir::Name)) {
+        THotzoniaParser Parser;
+        if (!Parser.ParseFile(Corpus.filePath(Page)))
+            continue;
+        QStringList Names = Parser.UsableMaps();
+        Names.removeDuplicates();
+        for (const QString& Name : std::as_const(Names))
+            QTest::addRow("%s map %s", qPrintable(Page), qPrintable(Name))
+                << Corpus.filePath(Page) << Name;
+    }
+}
+
+void tst_CorpusRoundTrip::everyMapSurvivesSaveAndReopen()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, mapName);
+
+    THotzoniaParser Parser;
+    QVERIFY(Parser.ParseFile(page));
+    TMapDocument Opened;
+    if (!Imported(Parser, mapName, Opened))
+        QSKIP("The page's image names a map that has no areas.");
+
+    QString Saved;
+    QVERIFY(Opened.GenerateHTML(u"map file"_s, Opened.GraphicFileNameOnly(), Opened.MapName(),
+                                Opened.DefaultURL(), 0, true, Saved));
+    THotzoniaParser Reparsed;
+    Reparsed.ParseHtml(Saved.toUtf8());
+    QCOMPARE(Reparsed.UsableMaps(), QStringList{mapName});
+    TMapDocument Reopened;
+    QVERIFY(Imported(Reparsed, mapName, Reopened));
+    QCOMPARE(Described(Reopened), Described(Opened));
+}
+
+QTEST_GUILESS_MAIN(tst_CorpusRoundTrip)
+#include "tst_CorpusRoundTrip.moc"
