@@ -15,8 +15,19 @@ const QList<TCommandSpec>& CommandTable()
 {
     static const QList<TCommandSpec> Table = [] {
         const auto Key = [](int Combination) { return QKeySequence(Combination); };
-        const int Ctrl = Qt::CTRL, Shift = Qt::SHIFT, Alt = Qt::ALT;
+        const int Ctrl = Qt::CTRL, Shift = Qt::SHIFT, Alt = Qt::ALT, Keypad = Qt::KeypadModifier;
         const auto L = [](const char* Text) { return QString::fromLatin1(Text); };
+        // Beside Main, the platform's keys for a standard action and Extra, each once.
+        const auto MoreKeys = [](const QKeySequence& Main, QKeySequence::StandardKey Standard,
+                                 const QKeySequence& Extra) {
+            QList<QKeySequence> Candidates = QKeySequence::keyBindings(Standard);
+            Candidates << Extra;
+            QList<QKeySequence> Keys;
+            for (const QKeySequence& K : std::as_const(Candidates))
+                if (K != Main && !Keys.contains(K))
+                    Keys << K;
+            return Keys;
+        };
         return QList<TCommandSpec>{
             {cmNew, L("miNew"), L("Open Image for &New Map..."), Key(Ctrl | Qt::Key_N)},
             {cmWizard, L("miWizard"), L("&Map Wizard..."), Key(Ctrl | Shift | Qt::Key_N)},
@@ -27,8 +38,14 @@ const QList<TCommandSpec>& CommandTable()
             {cmChangeImage, L("miChangeImage"), L("C&hange Map Image..."), {}},
             {cmClose, L("miClose"), L("&Close..."), {}},
             {cmExit, L("miExit"), L("E&xit"), {}},
-            {cmZoomIn, L("miZoomIn"), L("Zoom &In"), Key(Ctrl | Qt::Key_Equal)},
-            {cmZoomOut, L("miZoomOut"), L("Zoom &Out"), Key(Ctrl | Qt::Key_Minus)},
+            // The platform's zoom keys take the "+" of any keyboard layout; the keypad's
+            // signs are named as well, so they never depend on how a layout sends them.
+            {cmZoomIn, L("miZoomIn"), L("Zoom &In"), Key(Ctrl | Qt::Key_Equal), false,
+             MoreKeys(Key(Ctrl | Qt::Key_Equal), QKeySequence::ZoomIn,
+                      Key(Ctrl | Keypad | Qt::Key_Plus))},
+            {cmZoomOut, L("miZoomOut"), L("Zoom &Out"), Key(Ctrl | Qt::Key_Minus), false,
+             MoreKeys(Key(Ctrl | Qt::Key_Minus), QKeySequence::ZoomOut,
+                      Key(Ctrl | Keypad | Qt::Key_Minus))},
             {cmZoomNormal, L("miZoomNormal"), L("&Normal View"), Key(Ctrl | Qt::Key_K)},
             {cmRuler, L("miRuler"), L("&Rulers"), Key(Ctrl | Qt::Key_L)},
             {cmViewDesign, L("miViewDesign"), L("&Design Tab"), {}},
@@ -47,8 +64,12 @@ const QList<TCommandSpec>& CommandTable()
             {cmDelete, L("miDelete"), L("&Delete Area"), Key(Qt::Key_Delete), true},
             {cmAreaProperties, L("miAreaProperties"), L("&Area Properties"), {}},
             {cmUndo, L("miUndo"), L("&Undo"), Key(Ctrl | Qt::Key_Z)},
-            {cmRedo, L("miRedo"), L("&Redo"), Key(Ctrl | Qt::Key_Y), false,
-             Key(Ctrl | Shift | Qt::Key_Z)},
+            {cmRedo,
+             L("miRedo"),
+             L("&Redo"),
+             Key(Ctrl | Qt::Key_Y),
+             false,
+             {Key(Ctrl | Shift | Qt::Key_Z)}},
             {cmBringToFront, L("miBringToFront"), L("Bring to &Front"), {}},
             {cmSendToBack, L("miSendToBack"), L("Send to &Back"), {}},
             {cmInsertVertex, L("miInsertVertex"), L("Insert &Vertex"), {}},

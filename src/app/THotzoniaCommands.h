@@ -63,8 +63,9 @@ struct TCommandSpec
     // Shown beside the caption, but handled by the window's own key handling (on
     // release, and only where it makes sense), not as a global shortcut.
     bool KeyHandledByWindow = false;
-    // A second key for the same command, such as Ctrl+Shift+Z beside Ctrl+Y.
-    QKeySequence AlternateShortcut = {};
+    // More keys for the same command, such as Ctrl+Shift+Z beside Ctrl+Y, or the
+    // platform's zoom keys beside Ctrl+=.
+    QList<QKeySequence> AlternateShortcuts = {};
 
     // The caption without "&" and the ellipsis, followed by the shortcut.
     QString Hint() const;

@@ -44,6 +44,10 @@ constexpr int MinimumEditHostWidth = 401;
 TfrmHotzoniaMain::TfrmHotzoniaMain(const QStringList& Arguments, QWidget* Parent)
     : QMainWindow(Parent), FArguments(Arguments)
 {
+    // A file named on the command line is found from the folder the program started
+    // in, and remembered by its full name.
+    if (!FArguments.isEmpty() && !FArguments.first().isEmpty())
+        FArguments.first() = FullFileName(FArguments.first());
     FormCreate();
 }
 
@@ -63,7 +67,9 @@ void TfrmHotzoniaMain::FormCreate()
     if (!LoadSettings(&Error))
         ShowInformation(Error, this);
 
-    setWindowTitle(ProductInfo::Name() + u' ' + ProductInfo::Version());
+    setWindowTitle(ProductInfo::Title());
+    // Every dialog, and the headers of the import dialogs, show the program's icon too.
+    QApplication::setWindowIcon(AppIcon());
     setWindowIcon(AppIcon());
     resize(750, 523);
     setMinimumSize(600, 400);
@@ -276,7 +282,6 @@ void TfrmHotzoniaMain::showEvent(QShowEvent* Event)
     QMainWindow::showEvent(Event);
     if (!FFirstActivation)
         return;
-    QGuiApplication::setApplicationDisplayName(windowTitle());
     if (!isMaximized() && !RestoreFormLayout(this))
         CenterForm(this);
     ApplyPanelSizes();
@@ -331,6 +336,10 @@ void TfrmHotzoniaMain::closeEvent(QCloseEvent* Event)
     QString Error;
     if (!SaveSettings(&Error))
         ShowInformation(Error, this);
+    // Everything of this run is written when the window closes, not when it goes.
+    SaveFormLayout(this);
+    FRecentFiles->SaveToFile(FRecentFiles->FileName());
+    DeleteTempFiles();
     Event->accept();
 }
 

@@ -64,7 +64,8 @@ public:
         Normal
     };
     void ZoomStep(TZoomKind Kind);
-    void ShowZoom(double Factor);
+    // The zoom label and the rulers, from the editor's zoom and scroll position.
+    void ShowZoom();
     void SyncRulers();
     // Shift zooms; otherwise scrolls 10 pixels, horizontally with Ctrl or without a
     // vertical scroll bar.
@@ -93,6 +94,9 @@ public:
     const QStringList& TempFiles() const { return FTempFiles; }
     // Files dropped on the window: the first one is opened.
     void dftMainDrop(const QList<QUrl>& Files);
+    // How a drop offering Offered is taken: a copy or a link, never a move; Ignore
+    // when neither is offered.
+    static Qt::DropAction DropActionFor(Qt::DropActions Offered);
     static QString PictureFilter();
     static QString HtmlFilter();
 
@@ -124,6 +128,7 @@ protected:
     void changeEvent(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dragMoveEvent(QDragMoveEvent* Event) override;
     void dropEvent(QDropEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
@@ -154,6 +159,9 @@ private:
     void ToggleDockable();
     void FocusGrid(int DockIndex, TPropertyGrid& Grid);
     void SetDockSizes(int HtmlHeight, int PropertiesWidth);
+    // The page of the map when it was saved, else its picture; empty without a map.
+    QString CurrentMapFile() const;
+    // File dialogs start in the map's folder, else the last one used, else at home.
     bool AskOpenFileName(QString& FileName, const QString& FileFilter);
     bool AskSaveFileName(QString& FileName);
     void RecentItemsPopup();
@@ -173,15 +181,10 @@ private:
     // Writes into the editor, so it goes before the editor (a child widget) does.
     std::unique_ptr<THotzoniaPropertyPanels> FPanels;
     std::unique_ptr<TMRUList> FRecentFiles;
-    // Where each file dialog opens; the first use decides, later uses remember.
-    QString FOpenFolder;
-    QString FOpenAnyFolder;
-    QString FSaveFolder;
     QStringList FTempFiles;
     QString FPreviewFile;
     bool FFirstActivation = true;
     bool FZooming = false;
-    double FRulerScale = 1.0;
 
     QHash<int, QAction*> FCommands;
     QHash<int, std::function<void()>> FActions;

@@ -34,8 +34,8 @@ void TfrmHotzoniaMain::CreateCommands()
         Item->setData(Spec.Tag);
         Item->setIcon(CommandIcon(Spec.Tag));
         Item->setShortcut(Spec.Shortcut);
-        if (!Spec.AlternateShortcut.isEmpty())
-            Item->setShortcuts({Spec.Shortcut, Spec.AlternateShortcut});
+        if (!Spec.AlternateShortcuts.isEmpty())
+            Item->setShortcuts(QList<QKeySequence>{Spec.Shortcut} + Spec.AlternateShortcuts);
         // Shown in the menus, but left to the window's own key handling.
         if (Spec.KeyHandledByWindow)
             Item->setShortcutContext(Qt::WidgetShortcut);
@@ -253,6 +253,7 @@ void TfrmHotzoniaMain::CreateToolBars()
     Recent->setMenu(miRecentItems);
     Recent->setPopupMode(QToolButton::InstantPopup);
     Main->addWidget(Recent);
+    AddItems(Main, {Separator});
     miSaveItems = DropDown(Main, QStringLiteral("miSaveItems"), QStringLiteral("Save Items"),
                            {cmSave, cmSaveAs});
     AddItems(Main, {Separator, cmImageInfo, Separator, cmOptions});

@@ -48,30 +48,30 @@ QString TfrmHotzoniaMain::HtmlFilter()
 
 // Asking for files -----------------------------------------------------------------
 
+QString TfrmHotzoniaMain::CurrentMapFile() const
+{
+    return FEditor->HTMLFilename().isEmpty() ? FEditor->GraphicFilename() : FEditor->HTMLFilename();
+}
+
 bool TfrmHotzoniaMain::AskOpenFileName(QString& FileName, const QString& FileFilter)
 {
-    // Pictures and pages each have their own dialog, which remembers its folder.
-    QString& Folder = FileFilter == HtmlFilter() ? FOpenAnyFolder : FOpenFolder;
-    if (Folder.isEmpty())
-        Folder = FileName.isEmpty() ? AppFolder() : QFileInfo(FileName).absolutePath();
     TFilePrompt Prompt;
-    Prompt.Folder = Folder;
+    Prompt.Folder = DialogStartFolder(CurrentMapFile());
     Prompt.Filter = FileFilter;
     const std::optional<QString> Chosen = Prompter().OpenFileName(this, Prompt);
     if (!Chosen)
         return false;
     FileName = *Chosen;
-    Folder = QFileInfo(FileName).absolutePath();
+    RememberDialogFolder(FileName);
     return true;
 }
 
 bool TfrmHotzoniaMain::AskSaveFileName(QString& FileName)
 {
-    if (FSaveFolder.isEmpty())
-        FSaveFolder =
-            QFileInfo(FileName.isEmpty() ? FEditor->GraphicFilename() : FileName).absolutePath();
     TFilePrompt Prompt;
-    Prompt.Folder = FSaveFolder;
+    Prompt.Folder = DialogStartFolder(FileName.isEmpty() ? CurrentMapFile() : FileName);
+    // Saving again under another name starts from the page's own name.
+    Prompt.FileName = QFileInfo(FileName).fileName();
     Prompt.Filter = HtmlFilter();
     Prompt.DefaultSuffix = QStringLiteral("html");
     Prompt.ConfirmOverwrite = true;
@@ -79,7 +79,7 @@ bool TfrmHotzoniaMain::AskSaveFileName(QString& FileName)
     if (!Chosen)
         return false;
     FileName = *Chosen;
-    FSaveFolder = QFileInfo(FileName).absolutePath();
+    RememberDialogFolder(FileName);
     return true;
 }
 
@@ -91,6 +91,7 @@ bool TfrmHotzoniaMain::NewMapFromPicture(QString FileName)
         return false;
     if (FileName.isEmpty() && !AskOpenFileName(FileName, PictureFilter()))
         return false;
+    FileName = FullFileName(FileName);
     if (!QFileInfo::exists(FileName)) {
         ShowInformation(QStringLiteral("File Not Found:\n\n") + FileName, this);
         return false;
@@ -108,7 +109,8 @@ bool TfrmHotzoniaMain::StartNewMap(const QString& FileName)
     FEditor->SetHTMLFilename(QString());
     FEditor->SetBorder(0);
     FEditor->show();
-    FRecentFiles->AddFile(FileName);
+    FRecentFiles->AddFile(FEditor->GraphicFilename());
+    ShowZoom();
     scrImage->verticalScrollBar()->setValue(0);
     scrImage->horizontalScrollBar()->setValue(0);
     MenuClick(Command(cmRectangle));
@@ -226,10 +228,12 @@ void TfrmHotzoniaMain::ChangePicture()
         ShowInformation(QStringLiteral("Unknown File Type"), this);
         return;
     }
-    // The areas stay where they are, so the new picture must hold them all.
+    // The areas stay where they are, so the new picture must hold them all. A picture
+    // whose size cannot be read goes on to loading, which says what is wrong with it.
     const QSize NewSize = UprightPictureSize(FileName);
     const TGraphicFileInfo& Current = FEditor->GraphicInfo();
-    if (NewSize.width() < Current.Width || NewSize.height() < Current.Height) {
+    if (NewSize.isValid() &&
+        (NewSize.width() < Current.Width || NewSize.height() < Current.Height)) {
         ShowInformation(QStringLiteral("The new image must be at least as large as the current "
                                        "image.\n\nThe current image size is %1 x %2.")
                             .arg(Current.Width)
@@ -242,7 +246,8 @@ void TfrmHotzoniaMain::ChangePicture()
         ShowInformation(Error, this);
         return;
     }
-    FRecentFiles->AddFile(FileName);
+    FRecentFiles->AddFile(FEditor->GraphicFilename());
+    ShowZoom();
     UpdateCaption();
     RefreshPanels(rpImageGrid);
     FEditor->RegenerateHTML();
@@ -251,7 +256,7 @@ void TfrmHotzoniaMain::ChangePicture()
 void TfrmHotzoniaMain::UpdateCaption()
 {
     // "[*]" shows as "*" while the map has unsaved changes.
-    setWindowTitle(ProductInfo::Name() + u' ' + ProductInfo::Version() + QStringLiteral(" - ") +
+    setWindowTitle(ProductInfo::Title() + QStringLiteral(" - ") +
                    FEditor->Map().GraphicFileNameOnly() + QStringLiteral("[*]"));
     setWindowModified(FEditor->IsModified());
 }
@@ -286,11 +291,14 @@ void TfrmHotzoniaMain::OpenFromHtml(QString FileName)
         return;
     if (FileName.isEmpty() && !AskOpenFileName(FileName, HtmlFilter()))
         return;
+    FileName = FullFileName(FileName);
 
     if (!QFileInfo::exists(FileName)) {
         ShowInformation(QStringLiteral("File Not Found:\n\n") + FileName, this);
     } else if (!FParser->ParseFile(FileName)) {
-        ShowInformation(FParser->ErrorString(), this);
+        ShowInformation(QStringLiteral("The HTML file could not be read:\n\n%1\n\n%2")
+                            .arg(QDir::toNativeSeparators(FileName), FParser->ErrorString()),
+                        this);
     } else if (FParser->UsableMaps().isEmpty()) {
         ShowInformation(QStringLiteral("No Image Map was found in the HTML file.\n\n"
                                        "Please verify your HTML file."),
@@ -401,7 +409,9 @@ void TfrmHotzoniaMain::RecentItemsPopup()
         const QString Name = FRecentFiles->Items(I);
         if (Name.isEmpty())
             continue;
-        QAction* Entry = miRecentItems->addAction(Name);
+        // A "&" in a folder name is shown, not taken as the item's access key.
+        QAction* Entry =
+            miRecentItems->addAction(QString(Name).replace(u'&', QStringLiteral("&&")));
         Entry->setData(int(cmRecentFile));
         Entry->setIcon(ExtInList(Name, PictureFileExtensions) ? RecentPictureIcon()
                                                               : RecentHtmlIcon());
@@ -418,15 +428,45 @@ void TfrmHotzoniaMain::RecentItemsPopup()
 
 // Files dropped on the window --------------------------------------------------------
 
+Qt::DropAction TfrmHotzoniaMain::DropActionFor(Qt::DropActions Offered)
+{
+    // The dropped file is opened where it is: copying or linking it is fine, moving it
+    // would let the source delete it.
+    for (const Qt::DropAction Action : {Qt::CopyAction, Qt::LinkAction})
+        if (Offered.testFlag(Action))
+            return Action;
+    return Qt::IgnoreAction;
+}
+
 void TfrmHotzoniaMain::dragEnterEvent(QDragEnterEvent* Event)
 {
-    if (Event->mimeData()->hasUrls())
-        Event->acceptProposedAction();
+    const Qt::DropAction Action = DropActionFor(Event->possibleActions());
+    if (!Event->mimeData()->hasUrls() || Action == Qt::IgnoreAction)
+        return;
+    Event->setDropAction(Action);
+    Event->accept();
+}
+
+void TfrmHotzoniaMain::dragMoveEvent(QDragMoveEvent* Event)
+{
+    const Qt::DropAction Action = DropActionFor(Event->possibleActions());
+    if (!Event->mimeData()->hasUrls() || Action == Qt::IgnoreAction) {
+        Event->ignore();
+        return;
+    }
+    Event->setDropAction(Action);
+    Event->accept();
 }
 
 void TfrmHotzoniaMain::dropEvent(QDropEvent* Event)
 {
-    Event->acceptProposedAction();
+    const Qt::DropAction Action = DropActionFor(Event->possibleActions());
+    if (!Event->mimeData()->hasUrls() || Action == Qt::IgnoreAction) {
+        Event->ignore();
+        return;
+    }
+    Event->setDropAction(Action);
+    Event->accept();
     dftMainDrop(Event->mimeData()->urls());
 }
 

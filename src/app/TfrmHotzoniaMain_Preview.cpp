@@ -40,14 +40,13 @@ void TfrmHotzoniaMain::TestInBrowser(TBrowserKind Kind, const QString& Program,
     UsedProgram = Program;
     QString Browser = Program;
     if (Kind == TBrowserKind::Favorite && (Browser.isEmpty() || !QFileInfo(Browser).isFile())) {
-        if (FOpenAnyFolder.isEmpty())
-            FOpenAnyFolder = AppFolder();
         TFilePrompt Prompt;
         Prompt.Caption = QStringLiteral("Select an Application");
-        Prompt.Folder = FOpenAnyFolder;
+        Prompt.Folder = DialogStartFolder();
         const std::optional<QString> Chosen = Prompter().ExecutableFileName(this, Prompt);
         if (!Chosen || Chosen->isEmpty())
             return;
+        RememberDialogFolder(*Chosen);
         Browser = *Chosen;
         UsedProgram = Browser;
     }

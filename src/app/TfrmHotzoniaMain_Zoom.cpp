@@ -53,39 +53,33 @@ void TfrmHotzoniaMain::ZoomStep(TZoomKind Kind)
         Vertical->setValue(int(std::trunc(Top * Factor)));
         Horizontal->setValue(int(std::trunc(Left * Factor)));
     }
-    ShowZoom(Factor);
+    ShowZoom();
     FZooming = false;
 }
 
-void TfrmHotzoniaMain::ShowZoom(double Factor)
+void TfrmHotzoniaMain::ShowZoom()
 {
-    const double Z = FEditor->GraphicInfo().Zoom;
-    if (Factor == 1.0) {
-        spZoom->setText(QStringLiteral("100%"));
-        for (TRuler* Ruler : {rulerHorz, rulerVert})
-            Ruler->SetUnitScale(1);
-        FRulerScale = 1.0;
-    } else {
-        spZoom->setText(QStringLiteral("%1%").arg(int(std::trunc(Z * 100))));
-        FRulerScale *= Factor;
-        // The smallest view labels less often, so the numbers do not crowd.
-        const bool Smallest = Z == 0.25;
-        for (TRuler* Ruler : {rulerHorz, rulerVert}) {
-            Ruler->SetUnitScale(Ruler->UnitScale() * Factor);
-            Ruler->SetLabelSpacing(Smallest ? 100 : 50);
-            Ruler->SetTickSpacing(Smallest ? 10 : 5);
-        }
+    // Label and rulers follow the editor's own factor, so no sequence of zooms and
+    // picture changes can make them drift apart.
+    const double Z = FEditor->GraphicInfo().Zoom > 0 ? FEditor->GraphicInfo().Zoom : 1.0;
+    spZoom->setText(QStringLiteral("%1%").arg(int(std::trunc(Z * 100))));
+    // The smallest view labels less often, so the numbers do not crowd.
+    const bool Smallest = Z <= 0.25;
+    for (TRuler* Ruler : {rulerHorz, rulerVert}) {
+        Ruler->SetUnitScale(Z);
+        Ruler->SetLabelSpacing(Smallest ? 100 : 50);
+        Ruler->SetTickSpacing(Smallest ? 10 : 5);
     }
     SyncRulers();
 }
 
 void TfrmHotzoniaMain::SyncRulers()
 {
-    if (FRulerScale == 0)
-        FRulerScale = 0.01;
-    // The picture sits 8 pixels into the editor.
-    rulerVert->SetViewPosition((scrImage->verticalScrollBar()->value() - 8) / FRulerScale);
-    rulerHorz->SetViewPosition((scrImage->horizontalScrollBar()->value() - 8) / FRulerScale);
+    const double Z = FEditor->GraphicInfo().Zoom > 0 ? FEditor->GraphicInfo().Zoom : 1.0;
+    // The picture sits ImageMargin pixels into the editor at every zoom.
+    constexpr int Margin = THotzoniaPanel::ImageMargin;
+    rulerVert->SetViewPosition((scrImage->verticalScrollBar()->value() - Margin) / Z);
+    rulerHorz->SetViewPosition((scrImage->horizontalScrollBar()->value() - Margin) / Z);
 }
 
 void TfrmHotzoniaMain::FormMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta)

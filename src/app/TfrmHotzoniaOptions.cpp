@@ -123,9 +123,11 @@ void TfrmHotzoniaOptions::ChangeColorClick(TColorSample* Sample)
 void TfrmHotzoniaOptions::btnBrowseFavoriteClick()
 {
     // Programs are known by their execute permission, so there is no filter.
-    const auto Chosen = Prompter().ExecutableFileName(this, {.Folder = AppFolder()});
-    if (Chosen)
-        editFavBrowser->setText(QDir::toNativeSeparators(QFileInfo(*Chosen).absoluteFilePath()));
+    const auto Chosen = Prompter().ExecutableFileName(this, {.Folder = DialogStartFolder()});
+    if (!Chosen)
+        return;
+    RememberDialogFolder(*Chosen);
+    editFavBrowser->setText(QDir::toNativeSeparators(QFileInfo(*Chosen).absoluteFilePath()));
 }
 
 void TfrmHotzoniaOptions::btnOkClick()

@@ -19,7 +19,7 @@ struct TGraphicFileInfo
     qint32 Width = 1; // natural size; never 0, so conversions never divide by zero
     qint32 Height = 1;
     qint32 ColorCount = 0;
-    double Zoom = 0.0; // 1.0 after every successful load
+    double Zoom = 0.0; // 1.0 after loading a new map; a changed picture keeps it
 };
 
 // "JPEG", "Bitmap", "GIF", "PNG" or "Unknown".

@@ -137,7 +137,11 @@ bool THotzoniaPanel::LoadGraphic(const QString& FileName, bool NewMap, QString& 
         FMap.CreateAreaLists();
     }
     FSourceImage = std::move(Loaded->Image);
+    // A changed picture is shown at the zoom its map was being edited at.
+    const double KeptZoom = FGraphicInfo.Zoom;
     FGraphicInfo = Loaded->Info;
+    if (!NewMap && KeptZoom > 0)
+        FGraphicInfo.Zoom = KeptZoom;
     FMap.SetGraphicFilename(QFileInfo(FileName).absoluteFilePath());
     SetDisplaySizeForZoom();
     ImageProgress(psEnding, 100);

@@ -109,8 +109,9 @@ public:
     void ShowAreaSelected(int Index);
 
     // The picture -----------------------------------------------------------------------
-    // Loads a GIF, JPEG, PNG or Bitmap picture at zoom 1.0 and chooses the rectangle
-    // tool; NewMap starts an empty map, otherwise the areas stay. On failure the editor
+    // Loads a GIF, JPEG, PNG or Bitmap picture and chooses the rectangle tool; NewMap
+    // starts an empty map at zoom 1.0, otherwise the areas and the zoom stay (the host
+    // lays the panel out again and updates its zoom display). On failure the editor
     // is left exactly as it was and ErrorMessage names the file and the reason.
     [[nodiscard]] bool LoadGraphic(const QString& FileName, bool NewMap, QString& ErrorMessage);
     const TGraphicFileInfo& GraphicInfo() const { return FGraphicInfo; }

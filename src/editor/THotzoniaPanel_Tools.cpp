@@ -296,10 +296,13 @@ void THotzoniaPanel::FinishTool(int NewIndex, const QString& Prompt)
     update();
     FMap.SetHotIndex(NewIndex);
     CommitChange(AddStepText(FAreaMode));
+    FDrawing = false;
+    const TAreaStyle Tool = FAreaMode;
     if (OnAreaCreated)
         OnAreaCreated(this);
-    ShowStatus(Prompt);
-    FDrawing = false;
+    // The host may have changed the tool, which then showed its own prompt.
+    if (FAreaMode == Tool)
+        ShowStatus(Prompt);
 }
 
 // Rectangle ------------------------------------------------------------------------

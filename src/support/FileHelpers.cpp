@@ -53,7 +53,17 @@ QString ConfigFolder()
 
 QString ChooseConfigFolder(const QString& ProgramFolder, const QString& UserFolder)
 {
-    return AddBackslash(IsFolderWritable(ProgramFolder) ? ProgramFolder : UserFolder);
+    const bool Portable = IsPortableFolder(ProgramFolder) && IsFolderWritable(ProgramFolder);
+    return AddBackslash(Portable ? ProgramFolder : UserFolder);
+}
+
+bool IsPortableFolder(const QString& Folder)
+{
+    if (Folder.isEmpty())
+        return false;
+    const QDir Dir(Folder);
+    return QFileInfo(Dir.filePath(QStringLiteral("hotzonia.dat"))).isFile() ||
+           QFileInfo(Dir.filePath(QStringLiteral("portable"))).isFile();
 }
 
 bool IsSameFile(const QString& A, const QString& B)
@@ -83,6 +93,38 @@ bool IsFolderWritable(const QString& Folder)
         return false;
     QTemporaryFile Probe(QDir(Folder).filePath(QStringLiteral("probe-XXXXXX.tmp")));
     return Probe.open();
+}
+
+namespace {
+
+QString& LastDialogFolder()
+{
+    static QString Folder;
+    return Folder;
+}
+
+} // namespace
+
+QString DialogStartFolder(const QString& CurrentFile)
+{
+    if (!CurrentFile.isEmpty())
+        return QFileInfo(CurrentFile).absolutePath();
+    if (!LastDialogFolder().isEmpty() && QFileInfo(LastDialogFolder()).isDir())
+        return LastDialogFolder();
+    return QDir::homePath();
+}
+
+void RememberDialogFolder(const QString& ChosenFile)
+{
+    LastDialogFolder() = ChosenFile.isEmpty() ? QString() : QFileInfo(ChosenFile).absolutePath();
+}
+
+QString FullFileName(const QString& Name)
+{
+    if (Name.isEmpty())
+        return Name;
+    const QString Full = QDir::current().absoluteFilePath(Name);
+    return Name.endsWith(u'/') ? AddBackslash(Full) : Full;
 }
 
 QString AddBackslash(const QString& Folder)

@@ -14,23 +14,37 @@ inline constexpr QLatin1String
     AnyFileExtensions("*.gif;*.jpg;*.jpeg;*.png;*.html;*.htm;*.php;*.php4;*.php5;*.asp;");
 
 // The folder of the program file: ModuleFolder, or the application's folder when
-// the module cannot be found. Help file and first open dialogs start here.
+// the module cannot be found. The manual is looked for here.
 QString AppFolder();
 // The folder of the running program's own binary; empty when it cannot be found.
 QString ModuleFolder();
 
-// Where the options, recent-files and layout files live: AppFolder when the program
-// may write there (a portable install, the build tree), otherwise the per-user
-// configuration folder, created on first use. Decided once per run, so a file is
-// written back where it was read.
+// Where the options, recent-files and layout files live: the per-user configuration
+// folder (~/.config/<application name>/), created on first use, unless AppFolder is a
+// portable install. Decided once per run, so a file is written back where it was read.
 QString ConfigFolder();
-// The rule behind ConfigFolder: ProgramFolder when a file can be created in it,
-// otherwise UserFolder. Both are returned with a trailing '/'.
+// The rule behind ConfigFolder: ProgramFolder when it is a portable install that can be
+// written to, otherwise UserFolder. Both are returned with a trailing '/'.
 QString ChooseConfigFolder(const QString& ProgramFolder, const QString& UserFolder);
+// A portable install keeps its files beside the program: its folder holds the options
+// file "hotzonia.dat" or a file named "portable". A folder that is merely writable (a
+// run as root, a program in ~/.local/bin) is no portable install.
+bool IsPortableFolder(const QString& Folder);
 // True when a new file can be created in Folder (probed, not guessed from the mode
 // bits, so read-only mounts and missing folders count as not writable).
 bool IsFolderWritable(const QString& Folder);
 
+// Where a file dialog starts: the folder of CurrentFile (the map being worked on)
+// when there is one, else the folder of the last file chosen in a dialog this run,
+// else the home folder; never the program's own folder.
+QString DialogStartFolder(const QString& CurrentFile = QString());
+// Remembers the folder of a file the user chose in a dialog; an empty name forgets it.
+void RememberDialogFolder(const QString& ChosenFile);
+
+// Name as an absolute path, found from the current folder when it is relative; a
+// trailing '/' (a folder) stays and an empty name stays empty. Links and ".." are not
+// resolved, so the name stays the one the user gave.
+QString FullFileName(const QString& Name);
 // A non-empty folder that does not end in '/' gets one; an empty folder stays empty.
 QString AddBackslash(const QString& Folder);
 // The file name without folder and without its last extension: "/pics/Banner.GIF"

@@ -12,6 +12,11 @@ QString Version()
     return QStringLiteral("4.0");
 }
 
+QString Title()
+{
+    return Name() + QLatin1Char(' ') + Version();
+}
+
 QString WebHost()
 {
     return QStringLiteral("hotzonia.quillfern.org");

@@ -75,8 +75,9 @@ bool TMRUList::SaveToFile(const QString& FileName)
     return WriteTextFile(Text, FileName);
 }
 
-void TMRUList::AddFile(const QString& Name)
+void TMRUList::AddFile(const QString& Given)
 {
+    const QString Name = FullFileName(Given);
     const auto Found = std::find_if(FItems.begin(), FItems.end(), [&Name](const QString& Entry) {
         return NameSameFile(Entry, Name);
     });

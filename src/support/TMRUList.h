@@ -29,9 +29,9 @@ public:
     // set), replacing the file all at once; false when that failed.
     bool SaveToFile(const QString& FileName);
 
-    // Puts Name at the top. An entry that names the same file (equal apart from the
-    // case of ASCII letters) moves up instead and keeps its spelling; then the list is
-    // trimmed to MaxItems. No existence check is made.
+    // Puts Name, made absolute (FullFileName), at the top. An entry that names the same file (equal
+    // apart from the case of ASCII letters) moves up instead and keeps its spelling; then the list
+    // is trimmed to MaxItems. No existence check is made.
     void AddFile(const QString& Name);
 
     int Count() const { return int(FItems.size()); }

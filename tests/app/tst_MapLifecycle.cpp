@@ -6,6 +6,7 @@
 #include "app/TPropertyGrid.h"
 #include "app/TfrmHotzoniaMain.h"
 #include "editor/THotzoniaPanel.h"
+#include "support/FileHelpers.h"
 #include "support/THotzoniaSettings.h"
 #include "support/TScriptedPrompter.h"
 
@@ -13,6 +14,7 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -72,6 +74,13 @@ private Q_SLOTS:
     void areasLeftOutAreCounted();
     void pictureSourceIsAlsoReadAsAUrl_data();
     void pictureSourceIsAlsoReadAsAUrl();
+    void recentFilesAreAbsoluteAndShowTheirAmpersands();
+    void changePictureNamesWhatIsWrongWithThePicture_data();
+    void changePictureNamesWhatIsWrongWithThePicture();
+    void unreadablePageIsNamed();
+    void dropsAreCopiesOrLinksNeverMoves_data();
+    void dropsAreCopiesOrLinksNeverMoves();
+    void fileDialogsStartAtTheMapThenTheLastFolderThenHome();
 
 private:
     QString Picture(const QString& Name, int Width = 200, int Height = 100);
@@ -339,6 +348,147 @@ void tst_MapLifecycle::recentFilesMenu()
     QCOMPARE(Recent->actions().size(), 1);
     QCOMPARE(Recent->actions().first()->text(), Path);
     QCOMPARE(Recent->actions().first()->data().toInt(), int(cmRecentFile));
+}
+
+void tst_MapLifecycle::recentFilesAreAbsoluteAndShowTheirAmpersands()
+{
+    TScriptedPrompter Prompter;
+    QDir Folder(FFolder->path());
+    QVERIFY(Folder.mkdir(QStringLiteral("Tom & Jerry")));
+    const QString Path = PictureFiles::WriteImage(Folder.filePath(QStringLiteral("Tom & Jerry")),
+                                                  QStringLiteral("cat.png"),
+                                                  PictureFiles::Filled(50, 40, Qt::white), "png");
+    const QString StartFolder = QDir::currentPath();
+    const auto Restore = qScopeGuard([&] { QDir::setCurrent(StartFolder); });
+    QVERIFY(QDir::setCurrent(FFolder->path()));
+    QVERIFY(FWindow->NewMapFromPicture(QStringLiteral("Tom & Jerry/cat.png")));
+    QCOMPARE(FWindow->Editor().GraphicFilename(), Path);
+
+    auto* Recent = FWindow->findChild<QMenu*>(QStringLiteral("miRecentItems"));
+    Q_EMIT Recent->aboutToShow();
+    QCOMPARE(Recent->actions().size(), 1);
+    const QAction* Entry = Recent->actions().first();
+    // "&&" is how a menu shows one "&"; a single one would underline the next letter.
+    QCOMPARE(Entry->text(), QString(Path).replace(u'&', QStringLiteral("&&")));
+    QCOMPARE(Entry->toolTip(), Path);
+}
+
+void tst_MapLifecycle::changePictureNamesWhatIsWrongWithThePicture_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // A PNG whose header promises 400 x 300 pixels and whose pixel data is cut off.
+    const QString Whole = Picture(QStringLiteral("whole.png"), 400, 300);
+    QTest::newRow("not a picture at all") << QByteArray("no picture here, only text");
+    QTest::newRow("picture cut off after its header") << ReadAll(Whole).left(60);
+}
+
+void tst_MapLifecycle::changePictureNamesWhatIsWrongWithThePicture()
+{
+    QFETCH(QByteArray, bytes);
+    TScriptedPrompter Prompter;
+    const QString Kept = Picture(QStringLiteral("kept.png"), 100, 80);
+    QVERIFY(FWindow->NewMapFromPicture(Kept));
+    const QString Damaged = Page(QStringLiteral("damaged.png"), bytes);
+    Prompter.AnswerFile(Damaged).Answer(TPromptAnswer::Ok);
+    FWindow->MenuClick(FWindow->Command(cmChangeImage));
+    const QString Message = Prompter.MessageTexts().last();
+    QVERIFY2(Message.contains(Damaged), qPrintable(Message));
+    QVERIFY2(!Message.contains(QStringLiteral("at least as large")), qPrintable(Message));
+    QCOMPARE(FWindow->Editor().GraphicFilename(), Kept);
+}
+
+void tst_MapLifecycle::unreadablePageIsNamed()
+{
+    TScriptedPrompter Prompter;
+    // A folder of a page's name exists but can never be read as a page.
+    const QString Unreadable = FFolder->filePath(QStringLiteral("folder.html"));
+    QVERIFY(QDir().mkdir(Unreadable));
+    Prompter.Answer(TPromptAnswer::Ok);
+    FWindow->OpenFromHtml(Unreadable);
+    QVERIFY2(Prompter.MessageTexts().first().contains(Unreadable),
+             qPrintable(Prompter.MessageTexts().first()));
+}
+
+void tst_MapLifecycle::dropsAreCopiesOrLinksNeverMoves_data()
+{
+    QTest::addColumn<Qt::DropActions>("offered");
+    QTest::addColumn<Qt::DropAction>("proposed");
+    QTest::addColumn<Qt::DropAction>("taken"); // IgnoreAction: refused
+
+    QTest::newRow("a move offered with a copy is taken as the copy")
+        << (Qt::MoveAction | Qt::CopyAction) << Qt::MoveAction << Qt::CopyAction;
+    QTest::newRow("a move offered with a link is taken as the link")
+        << (Qt::MoveAction | Qt::LinkAction) << Qt::MoveAction << Qt::LinkAction;
+    QTest::newRow("a copy is taken")
+        << Qt::DropActions(Qt::CopyAction) << Qt::CopyAction << Qt::CopyAction;
+    QTest::newRow("a move alone is refused")
+        << Qt::DropActions(Qt::MoveAction) << Qt::MoveAction << Qt::IgnoreAction;
+}
+
+void tst_MapLifecycle::dropsAreCopiesOrLinksNeverMoves()
+{
+    QFETCH(Qt::DropActions, offered);
+    QFETCH(Qt::DropAction, proposed);
+    QFETCH(Qt::DropAction, taken);
+    TScriptedPrompter Prompter;
+    QMimeData Files;
+    const QString Path = Picture(QStringLiteral("dropped.png"));
+    Files.setUrls({QUrl::fromLocalFile(Path)});
+    const QPoint Centre = FWindow->rect().center();
+
+    QDragEnterEvent Enter(Centre, offered, &Files, Qt::LeftButton, Qt::NoModifier);
+    Enter.setDropAction(proposed);
+    QApplication::sendEvent(FWindow.get(), &Enter);
+    QCOMPARE(Enter.isAccepted(), taken != Qt::IgnoreAction);
+    QDropEvent Drop(Centre, offered, &Files, Qt::LeftButton, Qt::NoModifier);
+    Drop.setDropAction(proposed);
+    QApplication::sendEvent(FWindow.get(), &Drop);
+    QCOMPARE(Drop.isAccepted(), taken != Qt::IgnoreAction);
+    if (taken == Qt::IgnoreAction)
+        return;
+    QCOMPARE(Enter.dropAction(), taken);
+    QCOMPARE(Drop.dropAction(), taken);
+    QTRY_COMPARE(FWindow->Editor().GraphicFilename(), Path);
+}
+
+void tst_MapLifecycle::fileDialogsStartAtTheMapThenTheLastFolderThenHome()
+{
+    TScriptedPrompter Prompter;
+    RememberDialogFolder(QString());
+    QDir Folder(FFolder->path());
+    QVERIFY(Folder.mkdir(QStringLiteral("pics")));
+    QVERIFY(Folder.mkdir(QStringLiteral("site")));
+    const QString Pics = Folder.filePath(QStringLiteral("pics"));
+    const QString Site = Folder.filePath(QStringLiteral("site"));
+    const QString Path = PictureFiles::WriteImage(Pics, QStringLiteral("plan.png"),
+                                                  PictureFiles::Filled(60, 40, Qt::white), "png");
+    const QString Other = PictureFiles::WriteImage(Pics, QStringLiteral("other.png"),
+                                                   PictureFiles::Filled(60, 40, Qt::white), "png");
+    const QString PagePath = Folder.filePath(QStringLiteral("site/plan.html"));
+
+    Prompter.AnswerFile(Path);
+    FWindow->MenuClick(FWindow->Command(cmNew)); // no map, nothing chosen yet
+    Prompter.AnswerFile(Other);
+    FWindow->MenuClick(FWindow->Command(cmChangeImage)); // the map's folder
+    Prompter.AnswerFile(PagePath);
+    FWindow->MenuClick(FWindow->Command(cmSaveAs)); // the picture's folder, no name yet
+    Prompter.CancelDialog();
+    FWindow->MenuClick(FWindow->Command(cmSaveAs)); // the page's folder and name
+    Prompter.CancelDialog();
+    FWindow->MenuClick(FWindow->Command(cmClose)); // just saved: no question
+    FWindow->MenuClick(FWindow->Command(cmOpenFromHTML)); // no map: the last folder used
+
+    QStringList Folders;
+    QStringList Names;
+    for (const TAskedPrompt& Asked : Prompter.Asked()) {
+        if (Asked.Kind == TPromptKind::Message)
+            continue;
+        Folders << Asked.File.Folder;
+        Names << Asked.File.FileName;
+    }
+    QCOMPARE(Folders, (QStringList{QDir::homePath(), Pics, Pics, Site, Site}));
+    QCOMPARE(Names, (QStringList{"", "", "", "plan.html", ""}));
+    QVERIFY(!Folders.contains(AppFolder().chopped(1)));
 }
 
 void tst_MapLifecycle::saveAsOverAnExistingPageHeedsTheWarning()

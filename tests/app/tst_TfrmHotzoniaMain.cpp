@@ -1,11 +1,15 @@
 #include "../editor/PictureFiles.h"
 #include "StoredOptions.h"
+#include "app/TCommandIcons.h"
 #include "app/TPropertyGrid.h"
+#include "app/TRuler.h"
 #include "app/TfrmHotzoniaMain.h"
 #include "editor/THotzoniaPanel.h"
 #include "support/FileHelpers.h"
 #include "support/THotzoniaSettings.h"
+#include "support/TMRUList.h"
 #include "support/TScriptedPrompter.h"
+#include "support/widgets/FormLayout.h"
 #include "support/widgets/ShellHelpers.h"
 
 #include <QClipboard>
@@ -18,6 +22,8 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -43,6 +49,17 @@ QSet<int> EnabledTags(TfrmHotzoniaMain& Window)
     return Enabled;
 }
 
+QByteArray ReadAll(const QString& Path)
+{
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+QImage IconImage(const QIcon& Icon)
+{
+    return Icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
 } // namespace
 
 class tst_TfrmHotzoniaMain : public QObject
@@ -53,10 +70,16 @@ private Q_SLOTS:
     void init();
     void commandTable_data();
     void commandTable();
+    void zoomKeys_data();
+    void zoomKeys();
+    void mainToolbarSeparatesRecentFilesFromSaving();
+    void startWithARelativeFileThenCloseWritesEverything();
+    void everyDialogShowsTheProgramIcon();
     void enablingFollowsTheEditorState();
     void createdAreaSelectsUnlessShiftIsHeld();
     void copyKeyFollowsTheFocus();
     void zoomStepsKeepTheView();
+    void changingThePictureWhileZoomedKeepsLabelRulersAndView();
     void wheelScrollsOrZooms();
     void htmlViewSizeBelowSixIsIgnored();
     void aboutBoxSaysCool();
@@ -161,6 +184,137 @@ void tst_TfrmHotzoniaMain::commandTable()
         Action->toolTip().startsWith(QString(caption).remove(u'&').remove(QStringLiteral("..."))));
 }
 
+void tst_TfrmHotzoniaMain::zoomKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<double>("zoom");
+
+    const Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers Keypad = Qt::ControlModifier | Qt::KeypadModifier;
+    QTest::newRow("Ctrl+= zooms in") << int(Qt::Key_Equal) << Ctrl << 2.0;
+    QTest::newRow("Ctrl++ of a layout with its own plus key zooms in")
+        << int(Qt::Key_Plus) << Ctrl << 2.0;
+    QTest::newRow("Ctrl with the keypad plus zooms in") << int(Qt::Key_Plus) << Keypad << 2.0;
+    QTest::newRow("Ctrl+- zooms out") << int(Qt::Key_Minus) << Ctrl << 0.5;
+    QTest::newRow("Ctrl with the keypad minus zooms out") << int(Qt::Key_Minus) << Keypad << 0.5;
+}
+
+void tst_TfrmHotzoniaMain::zoomKeys()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(double, zoom);
+    auto Window = WindowWithPicture();
+    QVERIFY(Window);
+    auto* Picture = Window->findChild<QScrollArea*>(QStringLiteral("scrImage"));
+    Picture->setFocus();
+    QTest::keyClick(Picture, Qt::Key(key), modifiers);
+    QCOMPARE(Window->Editor().GraphicInfo().Zoom, zoom);
+    QCOMPARE(Window->findChild<QLabel*>(QStringLiteral("spZoom"))->text(),
+             QStringLiteral("%1%").arg(int(zoom * 100)));
+}
+
+void tst_TfrmHotzoniaMain::mainToolbarSeparatesRecentFilesFromSaving()
+{
+    TfrmHotzoniaMain Window;
+    auto* Main = Window.findChild<QToolBar*>(QStringLiteral("tbMain"));
+    QVERIFY(Main);
+    QStringList Items;
+    for (QAction* Item : Main->actions()) {
+        const QWidget* Button = Main->widgetForAction(Item);
+        Items << (Item->isSeparator()                         ? QStringLiteral("|")
+                  : Button && !Button->objectName().isEmpty() ? Button->objectName()
+                                                              : Item->objectName());
+    }
+    QCOMPARE(Items,
+             (QStringList{"miWizard", "miNew", "miOpenFromHTML", "|", "btnRecentFiles", "|",
+                          "miSaveItems", "|", "miImageInfo", "|", "miOptions", "miTestItems"}));
+}
+
+void tst_TfrmHotzoniaMain::startWithARelativeFileThenCloseWritesEverything()
+{
+    // A run with the defaults, started as "hotzonia pics/start.png" from the folder
+    // that holds pics/.
+    ForgetStoredState();
+    Settings() = THotzoniaSettings();
+    QTemporaryDir Started;
+    QVERIFY(Started.isValid());
+    QVERIFY(QDir(Started.path()).mkdir(QStringLiteral("pics")));
+    const QString Picture = PictureFiles::WriteImage(
+        Started.filePath(QStringLiteral("pics")), QStringLiteral("start.png"),
+        PictureFiles::Filled(120, 80, Qt::white), "png");
+    const QString StartFolder = QDir::currentPath();
+    const auto Restore = qScopeGuard([&] { QDir::setCurrent(StartFolder); });
+    QVERIFY(QDir::setCurrent(Started.path()));
+
+    QList<QUrl> Opened;
+    const TShellLauncher Previous = InstallShellLauncher(
+        {[&Opened](const QUrl& Url) {
+             Opened.append(Url);
+             return true;
+         },
+         [](const QString&, const QStringList&, const QString&) { return false; }});
+    const auto RestoreLauncher = qScopeGuard([&] { InstallShellLauncher(Previous); });
+
+    TScriptedPrompter Prompter;
+    QString PreviewPage;
+    {
+        TfrmHotzoniaMain Window(QStringList{QStringLiteral("pics/start.png")});
+        Window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Window));
+        QTRY_COMPARE(Window.Editor().GraphicFilename(), Picture);
+        // Shown without the "[*]" placeholder: nothing has changed yet.
+        QCOMPARE(Window.windowTitle(), QStringLiteral("Quillfern Hotzonia 4.0 - start.png[*]"));
+        QVERIFY(!Window.isWindowModified());
+        // Leaves a temporary page beside the picture.
+        Window.MenuClick(Window.Command(cmTestDefault));
+        QCOMPARE(Window.TempFiles().size(), 1);
+        PreviewPage = Window.TempFiles().first();
+        QVERIFY(QFileInfo::exists(PreviewPage));
+
+        QVERIFY(Window.close()); // testing changed nothing: no question
+        // Closing wrote everything; the window going away adds nothing.
+        QCOMPARE(ReadAll(SettingsFileName()), ReadAll(QStringLiteral(HOTZONIA_DEFAULT_OPTIONS)));
+        QCOMPARE(ReadAll(TMRUList::DefaultFileName()), Picture.toUtf8() + "\r\n");
+        QVERIFY(ReadAll(LayoutFileName()).contains("[frmHotzoniaMainPosition]"));
+        QVERIFY(!QFileInfo::exists(PreviewPage));
+    }
+    QCOMPARE(Opened.size(), 1);
+    QVERIFY(Prompter.Asked().isEmpty());
+    // The files went to this run's configuration folder, not beside the program.
+    if (!IsPortableFolder(AppFolder()))
+        QCOMPARE(QFileInfo(SettingsFileName()).absolutePath() + u'/',
+                 QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + u'/');
+}
+
+void tst_TfrmHotzoniaMain::everyDialogShowsTheProgramIcon()
+{
+    TfrmHotzoniaMain Window;
+    const QImage Program = IconImage(AppIcon());
+    QCOMPARE(IconImage(Window.windowIcon()), Program);
+
+    // The options, the wizard and the choose-map dialog: their own and their header's icon.
+    QList<QImage> Shown;
+    const auto Record = [&Shown](QDialog& Dialog) {
+        Shown << IconImage(Dialog.windowIcon());
+        if (const auto* Header = Dialog.findChild<QWidget*>(QStringLiteral("pnlHeader"))) {
+            const QLabel* Icon = Header->findChild<QLabel*>();
+            Shown << Icon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        }
+        return int(QDialog::Rejected);
+    };
+    TScriptedPrompter Prompter;
+    Prompter.AnswerDialog(Record).AnswerDialog(Record).AnswerDialog(Record);
+    Window.MenuClick(Window.Command(cmOptions));
+    Window.MenuClick(Window.Command(cmWizard));
+    Window.OpenFromHtml(QStringLiteral(HOTZONIA_FIXTURE_DIR "/several-maps.html"));
+    QCOMPARE(Prompter.Asked().size(), 3);
+    QCOMPARE(Shown.size(), 5);
+    for (const QImage& Icon : std::as_const(Shown))
+        QCOMPARE(Icon, Program);
+}
+
 void tst_TfrmHotzoniaMain::enablingFollowsTheEditorState()
 {
     const QSet<int> Always{cmSave,         cmSaveAs,        cmClose,   cmViewPreview,
@@ -210,18 +364,25 @@ void tst_TfrmHotzoniaMain::createdAreaSelectsUnlessShiftIsHeld()
         QTest::mouseClick(&Editor, Qt::LeftButton, Modifiers, To + Margin);
     };
 
+    auto* Status = Window->findChild<QLabel*>(QStringLiteral("spMain"));
     Window->MenuClick(Window->Command(cmRectangle));
+    const QString RectanglePrompt = Status->text();
+    QVERIFY(!RectanglePrompt.isEmpty());
     Draw({10, 10}, {60, 50}, Qt::ShiftModifier);
     QCOMPARE(Editor.Map().AreaCount(), 1);
     QCOMPARE(Editor.AreaMode(), asRectangle);
     QVERIFY(Window->Command(cmRectangle)->isChecked());
     QCOMPARE(Editor.Map().SelectedIndex(), -1);
+    // The status bar prompts for the tool still active, and after it for the arrow,
+    // which asks for nothing.
+    QCOMPARE(Status->text(), RectanglePrompt);
 
     Draw({100, 100}, {150, 150}, Qt::NoModifier);
     QCOMPARE(Editor.Map().AreaCount(), 2);
     QCOMPARE(Editor.AreaMode(), asNone);
     QVERIFY(Window->Command(cmSelectArrow)->isChecked());
     QCOMPARE(Editor.Map().SelectedIndex(), 1);
+    QCOMPARE(Status->text(), QString());
     QVERIFY(Window->findChild<QPlainTextEdit*>(QStringLiteral("memoHtml"))
                 ->toPlainText()
                 .contains(QStringLiteral("coords=\"100,100,150,150\"")));
@@ -281,6 +442,46 @@ void tst_TfrmHotzoniaMain::zoomStepsKeepTheView()
     QCOMPARE(Zoom->text(), QStringLiteral("25%"));
     Window->ZoomStep(TfrmHotzoniaMain::TZoomKind::Out); // at the limit: nothing
     QCOMPARE(Window->Editor().GraphicInfo().Zoom, 0.25);
+}
+
+void tst_TfrmHotzoniaMain::changingThePictureWhileZoomedKeepsLabelRulersAndView()
+{
+    auto Window = WindowWithPicture(QSize(300, 200));
+    QVERIFY(Window);
+    auto* Zoom = Window->findChild<QLabel*>(QStringLiteral("spZoom"));
+    auto* Picture = Window->findChild<QScrollArea*>(QStringLiteral("scrImage"));
+    const QList<TRuler*> Rulers = Window->findChildren<TRuler*>();
+    QCOMPARE(Rulers.size(), 2);
+    // Label, rulers and the editor all tell the same zoom, and the rulers start at the
+    // picture unit shown at the view's first pixel.
+    const auto ViewAgrees = [&](double Z, QSize Natural) {
+        QCOMPARE(Window->Editor().GraphicInfo().Zoom, Z);
+        QCOMPARE(Zoom->text(), QStringLiteral("%1%").arg(int(Z * 100)));
+        QCOMPARE(Window->Editor().size(), Natural * Z + QSize(16, 16));
+        for (const TRuler* Ruler : Rulers) {
+            QCOMPARE(Ruler->UnitScale(), Z);
+            const QScrollBar* Bar = Ruler->Orientation() == Qt::Horizontal
+                                        ? Picture->horizontalScrollBar()
+                                        : Picture->verticalScrollBar();
+            QCOMPARE(Ruler->ViewPosition(), (Bar->value() - THotzoniaPanel::ImageMargin) / Z);
+        }
+    };
+
+    Window->MenuClick(Window->Command(cmZoomIn));
+    ViewAgrees(2.0, QSize(300, 200));
+    Picture->horizontalScrollBar()->setValue(40);
+    const QString Larger = PictureFiles::WriteImage(FFolder.path(), QStringLiteral("larger.png"),
+                                                    PictureFiles::Filled(700, 500, Qt::red), "png");
+    TScriptedPrompter Prompter;
+    Prompter.AnswerFile(Larger);
+    Window->MenuClick(Window->Command(cmChangeImage));
+    QCOMPARE(Window->Editor().GraphicFilename(), Larger);
+    Window->SyncRulers(); // as the ruler timer does
+    ViewAgrees(2.0, QSize(700, 500));
+
+    Window->MenuClick(Window->Command(cmZoomIn));
+    Window->SyncRulers();
+    ViewAgrees(4.0, QSize(700, 500));
 }
 
 void tst_TfrmHotzoniaMain::wheelScrollsOrZooms()

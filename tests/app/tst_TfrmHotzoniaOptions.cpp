@@ -102,6 +102,7 @@ void tst_TfrmHotzoniaOptions::okStoresWhatWasChanged()
     QFile Program(NewBrowser);
     QVERIFY(Program.open(QIODevice::WriteOnly));
 
+    RememberDialogFolder(QString());
     QWidget Owner;
     TScriptedPrompter Prompts;
     bool SelectedPaintedInTheNewColour = false;
@@ -132,8 +133,8 @@ void tst_TfrmHotzoniaOptions::okStoresWhatWasChanged()
     QCOMPARE(Asked[1].InitialColor, 0xFF8000u);
     QCOMPARE(Asked[2].InitialColor, 0x112233u);
     QCOMPARE(Asked[3].Kind, TPromptKind::Executable);
-    QCOMPARE(Asked[3].File.Filter, QString()); // programs are not told by an extension
-    QCOMPARE(Asked[3].File.Folder, AppFolder());
+    QCOMPARE(Asked[3].File.Filter, QString());        // programs are not told by an extension
+    QCOMPARE(Asked[3].File.Folder, QDir::homePath()); // nothing chosen before: never AppFolder()
 }
 
 void tst_TfrmHotzoniaOptions::closingWithoutOkStoresNothing_data()

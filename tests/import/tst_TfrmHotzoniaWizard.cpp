@@ -399,6 +399,7 @@ void tst_TfrmHotzoniaWizard::browseOffersTheFilesOfTheTask()
 {
     QFETCH(TWizardMode, mode);
     QFETCH(QString, filter);
+    RememberDialogFolder(QString());
     TScriptedPrompter Prompts;
     Prompts.AnswerFile(FFolder.filePath("one-map.html")).CancelDialog();
     auto Wizard = WizardOnFilePage(mode);
@@ -411,7 +412,9 @@ void tst_TfrmHotzoniaWizard::browseOffersTheFilesOfTheTask()
     QCOMPARE(Asked.Kind, TPromptKind::OpenFile);
     QCOMPARE(Asked.File.Filter, filter);
     QCOMPARE(Asked.File.FileName, QString());
-    QCOMPARE(Asked.File.Folder, AppFolder());
+    // Nothing chosen yet: home, never the program's folder; then the last folder used.
+    QCOMPARE(Asked.File.Folder, QDir::homePath());
+    QCOMPARE(Prompts.Asked().at(1).File.Folder, FFolder.path());
 }
 
 void tst_TfrmHotzoniaWizard::droppedFiles_data()

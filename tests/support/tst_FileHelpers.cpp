@@ -61,7 +61,10 @@ private Q_SLOTS:
     void extInList_data();
     void extInList();
     void appFolderIsTheProgramsFolder();
-    void configFolderIsTheProgramFolderOnlyWhenWritable();
+    void configFolderIsTheProgramFolderOnlyWhenPortable_data();
+    void configFolderIsTheProgramFolderOnlyWhenPortable();
+    void configFolderOfThisRun();
+    void dialogsStartAtTheMapThenTheLastFolderThenHome();
     void makeTempFileCreatesNewEmptyFiles();
     void makeTempFileFailsWithoutFolder();
     void deleteFileQuietIgnoresMissingFiles();
@@ -169,22 +172,75 @@ void tst_FileHelpers::appFolderIsTheProgramsFolder()
     QCOMPARE(ModuleFolder(), AppFolder());
 }
 
-void tst_FileHelpers::configFolderIsTheProgramFolderOnlyWhenWritable()
+void tst_FileHelpers::configFolderIsTheProgramFolderOnlyWhenPortable_data()
 {
+    QTest::addColumn<QStringList>("programFiles"); // files put beside the program first
+    QTest::addColumn<bool>("portable");
+
+    QTest::newRow("writable folder alone keeps files in the user folder") << QStringList() << false;
+    QTest::newRow("other files make no portable install")
+        << QStringList{"hotzonia", "mapforms.ini", "mapper.mru"} << false;
+    QTest::newRow("options file beside the program") << QStringList{"hotzonia.dat"} << true;
+    QTest::newRow("portable marker beside the program") << QStringList{"portable"} << true;
+}
+
+void tst_FileHelpers::configFolderIsTheProgramFolderOnlyWhenPortable()
+{
+    QFETCH(QStringList, programFiles);
+    QFETCH(bool, portable);
     QTemporaryDir Dir;
     QVERIFY(Dir.isValid());
     const QString Program = Dir.filePath(QStringLiteral("program"));
     const QString User = Dir.filePath(QStringLiteral("user"));
     QVERIFY(QDir().mkpath(Program));
-    QCOMPARE(ChooseConfigFolder(Program, User), Program + u'/');
-    QVERIFY(QDir(Program).entryList(QDir::Files | QDir::Hidden).isEmpty()); // probe gone
+    for (const QString& Name : std::as_const(programFiles))
+        WriteAll(QDir(Program).filePath(Name), "x");
+    QCOMPARE(IsPortableFolder(Program), portable);
+    QCOMPARE(ChooseConfigFolder(Program, User), (portable ? Program : User) + u'/');
+    QCOMPARE(QDir(Program).entryList(QDir::Files | QDir::Hidden), programFiles); // probe gone
+}
 
-    // No file can be created below a regular file, whoever runs the test.
+void tst_FileHelpers::configFolderOfThisRun()
+{
+    // No file can be created below a regular file, whoever runs the test: a marked
+    // folder that cannot be written is no use as a portable install.
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
     WriteAll(Dir.filePath(QStringLiteral("plain")), "x");
     const QString Unwritable = Dir.filePath(QStringLiteral("plain/program"));
     QVERIFY(!IsFolderWritable(Unwritable));
-    QCOMPARE(ChooseConfigFolder(Unwritable, User), User + u'/');
     QVERIFY(!IsFolderWritable(QString()));
+    QVERIFY(!IsPortableFolder(QString()));
+    QCOMPARE(ChooseConfigFolder(Unwritable, Dir.path()), Dir.path() + u'/');
+
+    // The build tree is no portable install, so this run keeps its files in the
+    // per-user folder, which exists once asked for.
+    const QString User = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (IsPortableFolder(AppFolder()))
+        QSKIP("an options file of an earlier run sits beside the test program");
+    QCOMPARE(ConfigFolder(), User + u'/');
+    QVERIFY(QFileInfo(ConfigFolder()).isDir());
+}
+
+void tst_FileHelpers::dialogsStartAtTheMapThenTheLastFolderThenHome()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Site = Dir.filePath(QStringLiteral("site"));
+    QVERIFY(QDir().mkpath(Site));
+    RememberDialogFolder(QString());
+    QCOMPARE(DialogStartFolder(), QDir::homePath());
+
+    RememberDialogFolder(Site + QStringLiteral("/page.html"));
+    QCOMPARE(DialogStartFolder(), Site);
+    QCOMPARE(DialogStartFolder(Dir.filePath(QStringLiteral("pics/map.png"))),
+             Dir.filePath(QStringLiteral("pics")));
+
+    // A remembered folder that went away is not offered.
+    QVERIFY(QDir(Site).removeRecursively());
+    QCOMPARE(DialogStartFolder(), QDir::homePath());
+    RememberDialogFolder(QString());
+    QVERIFY(DialogStartFolder() != AppFolder().chopped(1));
 }
 
 void tst_FileHelpers::makeTempFileCreatesNewEmptyFiles()

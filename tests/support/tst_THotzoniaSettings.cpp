@@ -47,7 +47,7 @@ QByteArray Property(QByteArrayView Name, const QByteArray& Value)
 const QByteArray End = Bytes({0, 0});
 
 // The options file after a close with a 200-pixel HTML pane and a 225-pixel
-// property panel, all else default.
+// property panel, all else default: what a run with the defaults leaves behind.
 QByteArray ExampleFile()
 {
     return Header() + Property("ColorMouseOver", Bytes({3, 0xEC, 0x00})) +
@@ -131,6 +131,10 @@ void tst_THotzoniaSettings::writesTheExampleFileByteForByte()
 {
     QCOMPARE(ExampleSettings().ToStream(), ExampleFile());
     QCOMPARE(Read(ExampleFile()), ExampleSettings());
+    // The same bytes as a file, which the window test compares a closed run's file with.
+    QFile Fixture(QStringLiteral(HOTZONIA_FIXTURE_DIR "/hotzonia.dat"));
+    QVERIFY(Fixture.open(QIODevice::ReadOnly));
+    QCOMPARE(Fixture.readAll(), ExampleFile());
 }
 
 void tst_THotzoniaSettings::writtenValues_data()

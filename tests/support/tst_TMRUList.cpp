@@ -40,6 +40,8 @@ private Q_SLOTS:
     void addFileMovesTheSameFileUpKeepingItsSpelling();
     void addFileKeepsFilesThatDifferOnlyInCase();
     void addFileTrimsToTwentyEntries();
+    void addFileKeepsAbsoluteNames_data();
+    void addFileKeepsAbsoluteNames();
     void loadReadsEveryLineEndAndDropsMissingFiles();
     void loadDoesNotTrim();
     void loadOfMissingFileKeepsTheEntries();
@@ -97,6 +99,37 @@ void tst_TMRUList::addFileTrimsToTwentyEntries()
     QCOMPARE(List.Count(), 20);
     QCOMPARE(List.Items(0), QStringLiteral("/maps/21.html"));
     QCOMPARE(List.Items(19), QStringLiteral("/maps/2.html")); // the oldest went
+}
+
+void tst_TMRUList::addFileKeepsAbsoluteNames_data()
+{
+    QTest::addColumn<QString>("given"); // as typed, from the current folder "/work/site"
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a file in the current folder") << "map.html"
+                                                  << "/work/site/map.html";
+    QTest::newRow("a file below it") << "pics/a & b.png"
+                                     << "/work/site/pics/a & b.png";
+    QTest::newRow("a folder keeps its slash") << "pics/"
+                                              << "/work/site/pics/";
+    QTest::newRow("an absolute name stays") << "/maps/a.html"
+                                            << "/maps/a.html";
+}
+
+void tst_TMRUList::addFileKeepsAbsoluteNames()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, kept);
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    QVERIFY(QDir(Dir.path()).mkpath(QStringLiteral("work/site")));
+    const QString StartFolder = QDir::currentPath();
+    const auto Restore = qScopeGuard([&] { QDir::setCurrent(StartFolder); });
+    QVERIFY(QDir::setCurrent(Dir.filePath(QStringLiteral("work/site"))));
+    if (kept.startsWith(QStringLiteral("/work/")))
+        kept.prepend(Dir.path());
+    TMRUList List;
+    List.AddFile(given);
+    QCOMPARE(Entries(List), QStringList{kept});
 }
 
 void tst_TMRUList::loadReadsEveryLineEndAndDropsMissingFiles()

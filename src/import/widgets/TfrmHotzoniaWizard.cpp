@@ -134,7 +134,7 @@ TWizardResult TfrmHotzoniaWizard::Result() const
     // The first entry stands for no target; the others, and typed text, are mapped.
     const QString Frame = cboFrame->currentText();
     return {.Code = FMode,
-            .FileName = editFileName->text(),
+            .FileName = FullFileName(editFileName->text()),
             .MapName = editMapName->text(),
             .DefaultURL = editDefaultURL->text(),
             .DefaultTarget = Frame == cboFrame->itemText(0) ? QString() : TargetFromChoice(Frame)};
@@ -277,11 +277,13 @@ void TfrmHotzoniaWizard::btnBrowseFileClick()
 {
     const bool Create = FMode == wmCreate;
     const auto Chosen = Prompter().OpenFileName(
-        this, {.Folder = AppFolder(),
+        this, {.Folder = DialogStartFolder(),
                .Filter = Create ? FileFilter(QStringLiteral("Image Files"), PictureFileExtensions)
                                 : FileFilter(QStringLiteral("HTML Files"), HtmlFileExtensions)});
-    if (Chosen)
-        editFileName->setText(QDir::toNativeSeparators(*Chosen));
+    if (!Chosen)
+        return;
+    RememberDialogFolder(*Chosen);
+    editFileName->setText(QDir::toNativeSeparators(*Chosen));
 }
 
 bool TfrmHotzoniaWizard::eventFilter(QObject* Watched, QEvent* Event)

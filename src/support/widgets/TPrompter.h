@@ -42,7 +42,7 @@ enum class TPromptAnswer
 
 struct TMessagePrompt
 {
-    QString Caption{}; // empty: the application's name
+    QString Caption{}; // empty: the program's title, "Quillfern Hotzonia 4.0"
     QString Text{};
     TMessageIcon Icon = TMessageIcon::Information;
     TMessageButtons Buttons = TMessageButtons::Ok;
@@ -88,7 +88,7 @@ TPrompter& Prompter();
 TPrompter* InstallPrompter(TPrompter* Prompter);
 
 // The fixed shapes of the program's questions ----------------------------------------
-// An information box with an OK button, captioned with the application's name.
+// An information box with an OK button, captioned with the program's title.
 void ShowInformation(const QString& Text, QWidget* Owner = nullptr);
 // True only for Yes. A question icon; No is the default unless Default says Yes.
 bool AskYesNo(const QString& Caption, const QString& Text, QWidget* Owner = nullptr,

@@ -1,4 +1,5 @@
 #include "support/widgets/TQtPrompter.h"
+#include "support/ProductInfo.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -95,8 +96,7 @@ std::optional<QString> ChooseFile(QWidget* Owner, const TFilePrompt& Prompt,
 
 TPromptAnswer TQtPrompter::Message(QWidget* Owner, const TMessagePrompt& Prompt)
 {
-    const QString Caption =
-        Prompt.Caption.isEmpty() ? QGuiApplication::applicationDisplayName() : Prompt.Caption;
+    const QString Caption = Prompt.Caption.isEmpty() ? ProductInfo::Title() : Prompt.Caption;
     QMessageBox Box(QtIcon(Prompt.Icon), Caption, Prompt.Text, QtButtons(Prompt.Buttons), Owner);
     Box.setDefaultButton(QtButton(Prompt.DefaultAnswer));
     if (!Prompt.OkText.isEmpty() && Box.button(QMessageBox::Ok))
