@@ -475,7 +475,7 @@ void tst_MapLifecycle::fileDialogsStartAtTheMapThenTheLastFolderThenHome()
     Prompter.CancelDialog();
     FWindow->MenuClick(FWindow->Command(cmSaveAs)); // the page's folder and name
     Prompter.CancelDialog();
-    FWindow->MenuClick(FWindow->Command(cmClose)); // just saved: no question
+    FWindow->MenuClick(FWindow->Command(cmClose));        // just saved: no question
     FWindow->MenuClick(FWindow->Command(cmOpenFromHTML)); // no map: the last folder used
 
     QStringList Folders;
