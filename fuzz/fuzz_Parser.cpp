@@ -1,11 +1,85 @@
 // Feeds arbitrary bytes through the whole import: tokenizing, parsing, sorting the
-// maps, importing every usable map and writing its HTML again.
+// maps, importing every usable map and writing its HTML again. The written page is
+// read back and must give the same map: saving never changes what was opened.
 #include "document/TMapDocument.h"
 #include "import/ImportMap.h"
 #include "import/THotzoniaParser.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// What survives a save. The reader trims white space at both ends of a quoted
+// value, so a text that begins or ends with a blank comes back without it; a default
+// target goes only with a default link; and a polygon of fewer than two points is
+// written with too few coordinates to be read; and a map with a circle clamped to
+// 32 bits when it was read (its box then has no exact centre) is not compared.
+QString Comparable(const QString& Text)
+{
+    return Text.trimmed();
+}
+
+QStringList Facts(const TMapDocument& Map)
+{
+    QStringList Lines{Map.MapName(), Comparable(Map.DefaultURL())};
+    if (!Map.DefaultURL().isEmpty())
+        Lines << Comparable(Map.DefaultTarget());
+    for (int I = 0; I < Map.AreaCount(); ++I) {
+        const TAreaRec& Area = Map.Area(I);
+        if (Area.Style == asPolygon && Area.Poly->Count() < 2)
+            continue;
+        QString Geometry = QString::number(int(Area.Style));
+        if (Area.Style == asPolygon) {
+            for (QPoint Point : Area.Poly->Points)
+                Geometry += u' ' + QString::number(Point.x()) + u',' + QString::number(Point.y());
+        } else if (Area.Style == asCircle) {
+            // Compared as written, centre and radius.
+            const TCircleGeometry Circle = CircleGeometry(*Area.Circle);
+            for (qint32 Value : {Circle.CentreX, Circle.CentreY, Circle.Radius})
+                Geometry += u' ' + QString::number(Value);
+        } else {
+            for (qint32 Value : {Area.Box->Left, Area.Box->Top, Area.Box->Right, Area.Box->Bottom})
+                Geometry += u' ' + QString::number(Value);
+        }
+        Lines << Geometry;
+        for (const QString* Text :
+             {&Area.Name, &Area.URL, &Area.AltText, &Area.Target, &Area.MouseOverText})
+            Lines << Comparable(*Text);
+    }
+    return Lines;
+}
+
+bool HasClampedCircle(const TMapDocument& Map)
+{
+    for (int I = 0; I < Map.AreaCount(); ++I) {
+        const TAreaRec& Area = Map.Area(I);
+        if (Area.Style != asCircle)
+            continue;
+        const TAreaBox& Box = *Area.Circle;
+        if (std::max({Box.Left, Box.Top, Box.Right, Box.Bottom}) == INT32_MAX ||
+            std::min({Box.Left, Box.Top, Box.Right, Box.Bottom}) == INT32_MIN)
+            return true;
+    }
+    return false;
+}
+
+bool Imported(const THotzoniaParser& Parser, const QString& MapName, TMapDocument& Map)
+{
+    QString ImageSource;
+    qint32 MapSeq = 0;
+    if (!Parser.GetMapInfo(MapName, ImageSource, MapSeq))
+        return false;
+    Map.SetMapName(MapName);
+    Map.SetGraphicFilename(ImageSource);
+    ImportMap(Map, Parser, MapSeq);
+    return true;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
@@ -13,16 +87,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Parser.ParseHtml(QByteArrayView(reinterpret_cast<const char*>(Data), qsizetype(Size)));
 
     for (const QString& MapName : Parser.UsableMaps()) {
-        QString ImageSource;
-        qint32 MapSeq = 0;
-        if (!Parser.GetMapInfo(MapName, ImageSource, MapSeq))
+        TMapDocument Opened;
+        if (!Imported(Parser, MapName, Opened) || HasClampedCircle(Opened))
             continue;
-        TMapDocument Map;
-        Map.SetMapName(MapName);
         QString Html;
-        Map.OnNewHTML = [&Html](QObject*, const QString& Text) { Html = Text; };
-        ImportMap(Map, Parser, MapSeq);
-        Map.GenerateHTML(QString(), ImageSource, Map.MapName(), Map.DefaultURL(), 0, true, Html);
+        Opened.OnNewHTML = [&Html](QObject*, const QString& Text) { Html = Text; };
+        if (!Opened.GenerateHTML(QString(), Opened.GraphicFileNameOnly(), Opened.MapName(),
+                                 Opened.DefaultURL(), 0, true, Html))
+            continue;
+
+        THotzoniaParser Reparsed;
+        Reparsed.ParseHtml(Html.toUtf8());
+        TMapDocument Reopened;
+        if (!Imported(Reparsed, MapName, Reopened) && Opened.AreaCount() == 0 &&
+            Opened.DefaultURL().isEmpty())
+            continue; // a map with nothing in it leaves nothing to read back
+        if (Facts(Reopened) != Facts(Opened)) {
+            std::fprintf(stderr, "Saving changed the map \"%s\":\n%s\n--- read back as:\n%s\n",
+                         qPrintable(MapName), qPrintable(Facts(Opened).join(u'\n')),
+                         qPrintable(Facts(Reopened).join(u'\n')));
+            std::abort();
+        }
     }
     return 0;
 }
