@@ -154,13 +154,15 @@ int THotzoniaCommandLine::ExportMap(const QString& FileName, const QString& Requ
     TMapDocument Map;
     Map.SetMapName(MapName);
     Map.SetGraphicFilename(PicturePathFor(FileName, ImageSource));
-    ImportMap(Map, Parser, MapSeq);
+    const int LeftOut = ImportMap(Map, Parser, MapSeq);
 
     const QString Title = WholePage ? ProductInfo::Name() + u" map file"_s : QString();
     QString Html;
     if (!Map.GenerateHTML(Title, Map.GraphicFileNameOnly(), Map.MapName(), Map.DefaultURL(),
                           quint8(Map.Border() & 0xFF), WholePage, Html))
         return Fail(u"The image map \"%1\" has no area that could be imported."_s.arg(MapName));
+    if (LeftOut > 0)
+        Write(FErrors, Lines(LeftOutAreasMessage(LeftOut, MapName)));
     if (!Write(FOutput, Html.toUtf8()))
         return Fail(u"Cannot write to standard output: "_s + FOutput.errorString());
     return ecSuccess;

@@ -190,7 +190,10 @@ void TfrmHotzoniaMain::BindEditorEvents()
         pumContext->popup(QCursor::pos());
     };
     FEditor->OnAreaCreated = [this](QObject*) { AreaCreated(); };
-    FEditor->OnHistoryChanged = [this](QObject*) { UpdateCommandStates(); };
+    FEditor->OnHistoryChanged = [this](QObject*) {
+        UpdateCommandStates();
+        setWindowModified(FEditor->IsModified());
+    };
     FEditor->OnMapRestored = [this](QObject*) {
         UpdateCaption();
         RefreshPanels(rpAll);

@@ -79,6 +79,10 @@ public:
     bool CloseMap();
     bool SaveMap();
     bool SaveMapAs();
+    // Writes the whole page to FileName, which then becomes the map's page, and puts
+    // the picture beside it; false (and the map's page unchanged) when it failed.
+    bool WritePage(const QString& FileName);
+    void CopyPictureBeside(const QString& PageFile);
     void ChangePicture();
     void UpdateCaption();
     // A picture starts a new map, a page opens one of its maps.

@@ -6,6 +6,7 @@
 #include "app/TfrmHotzoniaOverwriteWarning.h"
 #include "editor/THotzoniaPanel.h"
 #include "editor/TPictureFacts.h"
+#include "editor/TPictureLoader.h"
 #include "import/ImportMap.h"
 #include "import/THotzoniaParser.h"
 #include "import/widgets/TfrmHotzoniaChooseMap.h"
@@ -16,6 +17,7 @@
 #include "support/TMRUList.h"
 #include "support/widgets/TPrompter.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -119,16 +121,20 @@ bool TfrmHotzoniaMain::StartNewMap(const QString& FileName)
 
 bool TfrmHotzoniaMain::CloseMap()
 {
-    switch (AskYesNoCancel(QStringLiteral("Save Changes?"),
-                           QStringLiteral("Do you wish to save this map file?"), this)) {
-    case TPromptAnswer::Yes:
-        if (!SaveMap())
+    // A value still being typed in a grid is a change too.
+    FPanels->CommitPropertyEdits();
+    if (FEditor->IsModified()) {
+        switch (AskYesNoCancel(QStringLiteral("Save Changes?"),
+                               QStringLiteral("Do you wish to save this map file?"), this)) {
+        case TPromptAnswer::Yes:
+            if (!SaveMap())
+                return false;
+            break;
+        case TPromptAnswer::No:
+            break;
+        default:
             return false;
-        break;
-    case TPromptAnswer::No:
-        break;
-    default:
-        return false;
+        }
     }
     FEditor->ClearMap();
     FEditor->hide();
@@ -142,40 +148,68 @@ bool TfrmHotzoniaMain::SaveMap()
     FPanels->CommitPropertyEdits();
     if (FEditor->HTMLFilename().isEmpty())
         return SaveMapAs();
+    return WritePage(FEditor->HTMLFilename());
+}
 
+bool TfrmHotzoniaMain::SaveMapAs()
+{
+    FPanels->CommitPropertyEdits();
+    QString FileName = FEditor->HTMLFilename();
+    if (!AskSaveFileName(FileName))
+        return false;
+    // Declining to replace a page leaves everything as it was, the map's own page too.
+    if (QFileInfo::exists(FileName) && Settings().ShowWarningAboutSave() &&
+        !ShowOverwriteWarning(this))
+        return false;
+    return WritePage(FileName);
+}
+
+bool TfrmHotzoniaMain::WritePage(const QString& FileName)
+{
     QString Page;
     FEditor->GenerateHTML(QStringLiteral("Quillfern Hotzonia map file"),
                           FEditor->Map().GraphicFileNameOnly(), FEditor->MapName(),
                           FEditor->DefaultURL(), quint8(FEditor->Border() & 0xFF), true, Page);
     QString Error;
     // The page is replaced all at once: a failed write leaves the old page intact.
-    if (!WriteTextFile(Page, FEditor->HTMLFilename(), &Error)) {
+    if (!WriteTextFile(Page, FileName, &Error)) {
         ShowInformation(Error, this);
         return false;
     }
-    // The page names the picture without a folder, so a copy goes beside it; a file
-    // of that name already there is never replaced.
-    const QString Picture = FEditor->GraphicFilename();
-    if (QFileInfo::exists(Picture)) {
-        const QString Beside = QFileInfo(FEditor->HTMLFilename()).absolutePath() + u'/' +
-                               QFileInfo(Picture).fileName();
-        if (!QFileInfo::exists(Beside))
-            QFile::copy(Picture, Beside);
-    }
-    FRecentFiles->AddFile(FEditor->HTMLFilename());
+    // Only a page that was written becomes the map's page: after a failure the next
+    // Save asks again instead of repeating it.
+    FEditor->SetHTMLFilename(FileName);
+    FEditor->MarkSaved();
+    FRecentFiles->AddFile(FileName);
+    CopyPictureBeside(FileName);
     return true;
 }
 
-bool TfrmHotzoniaMain::SaveMapAs()
+void TfrmHotzoniaMain::CopyPictureBeside(const QString& PageFile)
 {
-    QString FileName = FEditor->HTMLFilename();
-    if (!AskSaveFileName(FileName))
-        return false;
-    FEditor->SetHTMLFilename(FileName);
-    if (QFileInfo::exists(FileName) && Settings().ShowWarningAboutSave() &&
-        !ShowOverwriteWarning(this))
-        return false;
-    return SaveMap();
+    // The page names the picture without a folder, so it must stand beside the page;
+    // a file of that name already there is never replaced.
+    const QString Picture = FEditor->GraphicFilename();
+    const QString Beside =
+        QFileInfo(PageFile).absolutePath() + u'/' + QFileInfo(Picture).fileName();
+    if (IsSameFile(Picture, Beside))
+        return;
+    if (QFileInfo::exists(Beside)) {
+        if (!HaveSameContents(Picture, Beside))
+            ShowInformation(QStringLiteral("The page was saved. A different file of the "
+                                           "picture's name already stands beside it, and the "
+                                           "page will show that file:\n\n%1")
+                                .arg(QDir::toNativeSeparators(Beside)),
+                            this);
+        return;
+    }
+    QFile Source(Picture);
+    if (!Source.copy(Beside))
+        ShowInformation(QStringLiteral("The page was saved, but its picture could not be "
+                                       "copied beside it, so the page shows no picture:\n\n%1"
+                                       "\n\n%2")
+                            .arg(QDir::toNativeSeparators(Beside), Source.errorString()),
+                        this);
 }
 
 // Changing the picture -----------------------------------------------------------
@@ -193,7 +227,7 @@ void TfrmHotzoniaMain::ChangePicture()
         return;
     }
     // The areas stay where they are, so the new picture must hold them all.
-    const QSize NewSize = QImageReader(FileName).size();
+    const QSize NewSize = UprightPictureSize(FileName);
     const TGraphicFileInfo& Current = FEditor->GraphicInfo();
     if (NewSize.width() < Current.Width || NewSize.height() < Current.Height) {
         ShowInformation(QStringLiteral("The new image must be at least as large as the current "
@@ -216,8 +250,10 @@ void TfrmHotzoniaMain::ChangePicture()
 
 void TfrmHotzoniaMain::UpdateCaption()
 {
+    // "[*]" shows as "*" while the map has unsaved changes.
     setWindowTitle(ProductInfo::Name() + u' ' + ProductInfo::Version() + QStringLiteral(" - ") +
-                   FEditor->Map().GraphicFileNameOnly());
+                   FEditor->Map().GraphicFileNameOnly() + QStringLiteral("[*]"));
+    setWindowModified(FEditor->IsModified());
 }
 
 void TfrmHotzoniaMain::DeleteTempFiles()
@@ -306,16 +342,22 @@ void TfrmHotzoniaMain::LoadMapFromHtml(const QString& HtmlFileName, const QStrin
             return;
         }
         FEditor->show();
-        FEditor->ImportMap(
-            [this, MapSeq](TMapDocument& Map) { ::ImportMap(Map, *FParser, MapSeq); });
+        int LeftOut = 0;
+        FEditor->ImportMap([this, MapSeq, &LeftOut](TMapDocument& Map) {
+            LeftOut = ::ImportMap(Map, *FParser, MapSeq);
+        });
+        // The page's image refers to the map by this name: saving must keep it.
+        FEditor->SetMapName(MapName);
         FRecentFiles->AddFile(HtmlFileName);
-        UpdateCaption();
+        if (LeftOut > 0)
+            ShowInformation(LeftOutAreasMessage(LeftOut, MapName), this);
     }
     FEditor->SetHTMLFilename(QString());
     MenuClick(Command(cmSelectArrow));
     RefreshPanels(rpAll);
     FEditor->RegenerateHTML();
     FEditor->StartHistory();
+    UpdateCaption();
 }
 
 void TfrmHotzoniaMain::ShowWizard()

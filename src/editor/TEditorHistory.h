@@ -44,6 +44,10 @@ public:
     QString UndoText() const { return FStack.undoText(); }
     QString RedoText() const { return FStack.redoText(); }
     int StepCount() const { return FStack.count(); }
+    // Whether the map is as it was when the history started or was last marked saved;
+    // undoing back to that state makes it so again.
+    bool IsClean() const { return FStack.isClean(); }
+    void MarkClean() { FStack.setClean(); }
     void Undo() { FStack.undo(); }
     void Redo() { FStack.redo(); }
 

@@ -213,6 +213,10 @@ public:
     QString UndoText() const { return FHistory.UndoText(); }
     QString RedoText() const { return FHistory.RedoText(); }
     int UndoStepCount() const { return FHistory.StepCount(); }
+    // Changed since the history started (a new or opened map) or since MarkSaved.
+    bool IsModified() const { return !FHistory.IsClean(); }
+    // The map as it is now is what its page holds.
+    void MarkSaved();
     // Both end every gesture first and raise OnMapRestored afterwards.
     void Undo();
     void Redo();

@@ -128,6 +128,12 @@ TEditorState THotzoniaPanel::CurrentState() const
     return {FMap, FMap.SelectedIndex(), FSourceImage, FGraphicInfo};
 }
 
+void THotzoniaPanel::MarkSaved()
+{
+    FHistory.MarkClean();
+    HistoryChanged();
+}
+
 void THotzoniaPanel::StartHistory()
 {
     FHistory.Start(CurrentState());

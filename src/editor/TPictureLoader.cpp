@@ -79,6 +79,9 @@ std::optional<TLoadedPicture> LoadPicture(const QString& FileName, QString& Erro
 
     QImageReader Reader(FileName, Decoder);
     Reader.setAllocationLimit(AllocationLimitMB);
+    // Shown, measured and mapped upright, as browsers show a photo with an EXIF
+    // orientation.
+    Reader.setAutoTransform(true);
     QImage Image = Reader.read();
     if (Image.isNull()) {
         ErrorMessage = QStringLiteral("The picture \"%1\" could not be read: %2.")
@@ -94,4 +97,14 @@ std::optional<TLoadedPicture> LoadPicture(const QString& FileName, QString& Erro
     Loaded.Info.Zoom = 1.0;
     Loaded.Image = PaintableImage(std::move(Image));
     return Loaded;
+}
+
+QSize UprightPictureSize(const QString& FileName)
+{
+    QImageReader Reader(FileName);
+    Reader.setAutoTransform(true);
+    const QSize Stored = Reader.size();
+    return Reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)
+               ? Stored.transposed()
+               : Stored;
 }

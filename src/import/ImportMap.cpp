@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QStringTokenizer>
+#include <QUrl>
 
 #include <algorithm>
 #include <limits>
@@ -203,6 +204,16 @@ int ImportMap(TMapDocument& Map, const THotzoniaParser& Parser, qint32 MapSeq)
     return LeftOut;
 }
 
+QString LeftOutAreasMessage(int Count, const QString& MapName)
+{
+    if (Count == 1)
+        return u"1 area of the map \"%1\" was left out: it has too few coordinates to be an "
+               u"area."_s.arg(MapName);
+    return u"%1 areas of the map \"%2\" were left out: they have too few coordinates to be "
+           u"areas."_s.arg(Count)
+               .arg(MapName);
+}
+
 QString ExtractStatusText(const QString& OnMouseOver)
 {
     QString Text = OnMouseOver;
@@ -222,5 +233,18 @@ QString ExtractStatusText(const QString& OnMouseOver)
 QString PicturePathFor(const QString& HtmlFileName, QString ImageSource)
 {
     ImageSource.replace(u'\\', u'/');
-    return QDir::cleanPath(QFileInfo(HtmlFileName).absolutePath() + u'/' + ImageSource);
+    const QString PageFolder = QFileInfo(HtmlFileName).absolutePath();
+    const QString AsWritten = QDir::cleanPath(PageFolder + u'/' + ImageSource);
+    if (QFileInfo::exists(AsWritten))
+        return AsWritten;
+
+    // Read as a browser reads it: a URL, percent-encoded, perhaps with a query or a
+    // fragment, or a file: URL naming a local path.
+    const QUrl Url(ImageSource);
+    QString Candidate;
+    if (Url.isValid() && Url.isLocalFile())
+        Candidate = Url.toLocalFile();
+    else if (Url.isValid() && Url.isRelative() && !Url.path().isEmpty())
+        Candidate = QDir::cleanPath(PageFolder + u'/' + Url.path(QUrl::FullyDecoded));
+    return !Candidate.isEmpty() && QFileInfo::exists(Candidate) ? Candidate : AsWritten;
 }

@@ -56,6 +56,27 @@ QString ChooseConfigFolder(const QString& ProgramFolder, const QString& UserFold
     return AddBackslash(IsFolderWritable(ProgramFolder) ? ProgramFolder : UserFolder);
 }
 
+bool IsSameFile(const QString& A, const QString& B)
+{
+    const QString CanonicalA = QFileInfo(A).canonicalFilePath();
+    return !CanonicalA.isEmpty() && CanonicalA == QFileInfo(B).canonicalFilePath();
+}
+
+bool HaveSameContents(const QString& A, const QString& B)
+{
+    QFile FileA(A), FileB(B);
+    if (!FileA.open(QIODevice::ReadOnly) || !FileB.open(QIODevice::ReadOnly) ||
+        FileA.size() != FileB.size())
+        return false;
+    constexpr qint64 ChunkSize = 1 << 16;
+    while (!FileA.atEnd()) {
+        const QByteArray ChunkA = FileA.read(ChunkSize);
+        if (ChunkA.isEmpty() || ChunkA != FileB.read(ChunkSize))
+            return false;
+    }
+    return FileA.error() == QFileDevice::NoError && FileB.error() == QFileDevice::NoError;
+}
+
 bool IsFolderWritable(const QString& Folder)
 {
     if (Folder.isEmpty())

@@ -42,6 +42,11 @@ QString CopyLeft(const QString& Source, int MaxLength);
 // the "*.ext;" entries of PatternList. A name without extension is never listed.
 bool ExtInList(const QString& FileName, const QString& PatternList);
 
+// Whether both names lead to one existing file (through links and relative parts).
+bool IsSameFile(const QString& A, const QString& B);
+// Whether both files can be read and hold the same bytes.
+bool HaveSameContents(const QString& A, const QString& B);
+
 // Creates a new, empty file named the first three characters of Prefix, a unique
 // part and ".tmp" in Folder, never reusing an existing file. Returns its full name,
 // or empty when no file could be created.

@@ -150,7 +150,7 @@ void tst_BrowserTesting::pagesGoToThePageFolder()
     // Only the pages are left: the empty names made for them are gone.
     QCOMPARE(QDir(Expected).entryList({QStringLiteral("~mp*")}, QDir::Files).size(), 2);
 
-    Prompter.Answer(TPromptAnswer::No);
+    // Testing changes nothing in the map: closing it asks no question.
     QVERIFY(FWindow->CloseMap());
     for (const QString& Page : Pages)
         QVERIFY2(!QFileInfo::exists(Page), qPrintable(Page));

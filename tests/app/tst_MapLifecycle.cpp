@@ -1,5 +1,6 @@
 // The map's life in the main window: new, save, change picture, close, drop, and
 // opening maps from HTML pages. Every question is answered by the scripted prompter.
+#include "../document/MapDescription.h"
 #include "../editor/PictureFiles.h"
 #include "StoredOptions.h"
 #include "app/TPropertyGrid.h"
@@ -16,9 +17,26 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString NoAreas = QStringLiteral("No Areas have been created yet.");
+
+// The title as the desktop shows it: "[*]" is a "*" while the map has unsaved changes.
+QString ShownTitle(const QWidget& Window)
+{
+    QString Title = Window.windowTitle();
+    return Title.replace(QStringLiteral("[*]"),
+                         Window.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
+// An area drawn as the user draws it: one undoable change of the map.
+void DrawArea(THotzoniaPanel& Editor)
+{
+    Editor.AddRectArea(1, 1, 50, 50, {}, QStringLiteral("x.html"), {}, {}, {});
+    Editor.CommitChange(QStringLiteral("New Rectangle"));
+}
 
 QByteArray ReadAll(const QString& Path)
 {
@@ -48,6 +66,12 @@ private Q_SLOTS:
     void severalMapsAreChosenInTheDialog();
     void savedPageOpensWithTheSameAreas();
     void recentFilesMenu();
+    void titleMarkAndSaveQuestionFollowChanges();
+    void openSaveReopenKeepsEveryText();
+    void theOpenedMapKeepsItsName();
+    void areasLeftOutAreCounted();
+    void pictureSourceIsAlsoReadAsAUrl_data();
+    void pictureSourceIsAlsoReadAsAUrl();
 
 private:
     QString Picture(const QString& Name, int Width = 200, int Height = 100);
@@ -100,23 +124,23 @@ void tst_MapLifecycle::newMapFromPicture()
     QVERIFY(Editor.isVisible());
     QCOMPARE(Editor.AreaMode(), asRectangle);
     QVERIFY(FWindow->Command(cmRectangle)->isChecked());
-    QCOMPARE(FWindow->windowTitle(), QStringLiteral("Quillfern Hotzonia 4.0 - banner.png"));
+    QCOMPARE(ShownTitle(*FWindow), QStringLiteral("Quillfern Hotzonia 4.0 - banner.png"));
     QCOMPARE(HtmlPane()->toPlainText(), NoAreas); // a new map has no areas yet
     QCOMPARE(Prompter.Asked().first().File.Filter,
              QStringLiteral("Image Files (*.gif;*.jpg;*.jpeg;*.png;)|*.gif;*.jpg;*.jpeg;*.png;"));
 
-    // A missing file is named; the map that was open asked first.
-    Prompter.Answer(TPromptAnswer::No).Answer(TPromptAnswer::Ok);
+    // A missing file is named; the map that was open, unchanged, closed without a question.
+    Prompter.Answer(TPromptAnswer::Ok);
     QVERIFY(!FWindow->NewMapFromPicture(FFolder->filePath(QStringLiteral("gone.png"))));
-    QCOMPARE(Prompter.MessageTexts().last(),
-             QStringLiteral("File Not Found:\n\n") + FFolder->filePath(QStringLiteral("gone.png")));
+    QCOMPARE(Prompter.MessageTexts(),
+             QStringList{u"File Not Found:\n\n"_s + FFolder->filePath(QStringLiteral("gone.png"))});
 }
 
 void tst_MapLifecycle::closingAndAnsweringNoClearsTheMap()
 {
     TScriptedPrompter Prompter;
     QVERIFY(FWindow->NewMapFromPicture(Picture(QStringLiteral("a.png"))));
-    FWindow->Editor().AddRectArea(1, 1, 50, 50, {}, QStringLiteral("x.html"), {}, {}, {});
+    DrawArea(FWindow->Editor());
     FWindow->Editor().SelectArea(0);
 
     Prompter.Answer(TPromptAnswer::No);
@@ -127,7 +151,7 @@ void tst_MapLifecycle::closingAndAnsweringNoClearsTheMap()
     QCOMPARE(HtmlPane()->toPlainText(), NoAreas);
     QVERIFY(!FWindow->Panels().AreaGrid().isEnabled());
     QVERIFY(!FWindow->Panels().MapGrid().isEnabled());
-    QCOMPARE(FWindow->windowTitle(), QStringLiteral("Quillfern Hotzonia 4.0 - a.png"));
+    QCOMPARE(ShownTitle(*FWindow), QStringLiteral("Quillfern Hotzonia 4.0 - a.png"));
 }
 
 void tst_MapLifecycle::closingWithAFailedOrCancelledSaveKeepsTheMap()
@@ -135,6 +159,7 @@ void tst_MapLifecycle::closingWithAFailedOrCancelledSaveKeepsTheMap()
     TScriptedPrompter Prompter;
     const QString Path = Picture(QStringLiteral("keep.png"));
     QVERIFY(FWindow->NewMapFromPicture(Path));
+    DrawArea(FWindow->Editor());
 
     // Cancel keeps everything as it is.
     Prompter.Answer(TPromptAnswer::Cancel);
@@ -152,8 +177,15 @@ void tst_MapLifecycle::closingWithAFailedOrCancelledSaveKeepsTheMap()
     Prompter.Answer(TPromptAnswer::Yes).AnswerFile(Unwritable).Answer(TPromptAnswer::Ok);
     QVERIFY(!FWindow->CloseMap());
     QCOMPARE(FWindow->Editor().GraphicFilename(), Path);
-    QCOMPARE(FWindow->Editor().HTMLFilename(), Unwritable);
     QVERIFY(!QFileInfo::exists(Unwritable));
+    // The failed name is not kept: the next Save asks for one again.
+    QVERIFY(FWindow->Editor().HTMLFilename().isEmpty());
+    const QString Writable = FFolder->filePath(QStringLiteral("map.html"));
+    Prompter.AnswerFile(Writable);
+    QVERIFY(FWindow->SaveMap());
+    QCOMPARE(Prompter.Asked().last().Kind, TPromptKind::SaveFile);
+    QCOMPARE(FWindow->Editor().HTMLFilename(), Writable);
+    QVERIFY(ReadAll(Writable).startsWith("<html>"));
 }
 
 void tst_MapLifecycle::saveWritesThePageAndCopiesThePicture()
@@ -177,12 +209,33 @@ void tst_MapLifecycle::saveWritesThePageAndCopiesThePicture()
     QVERIFY(Written.contains("<img src=\"logo.png\" USEMAP=\"#NotNamed\" BORDER=0>\r\n"));
     QCOMPARE(ReadAll(Pictures.filePath(QStringLiteral("site/logo.png"))), ReadAll(Path));
 
-    // A different file of the picture's name beside the page is never replaced.
+    // Saved again with the same picture beside it: nothing to say.
+    QVERIFY(FWindow->SaveMap());
+    QCOMPARE(Prompter.Asked().size(), 1);
+
+    // A different file of the picture's name beside the page is never replaced, and
+    // the user learns that the page shows that file.
     PictureFiles::WriteBytes(Pictures.filePath(QStringLiteral("site")), QStringLiteral("logo.png"),
                              "someone else's picture");
-    QVERIFY(FWindow->SaveMap()); // saved before: no dialog this time
+    Prompter.Answer(TPromptAnswer::Ok);
+    QVERIFY(FWindow->SaveMap()); // saved before: no file dialog this time
     QCOMPARE(ReadAll(Pictures.filePath(QStringLiteral("site/logo.png"))),
              QByteArray("someone else's picture"));
+    QVERIFY(Prompter.MessageTexts().last().startsWith(
+        u"The page was saved. A different file of the picture's name already stands beside it"_s));
+    QVERIFY(Prompter.MessageTexts().last().contains(
+        Pictures.filePath(QStringLiteral("site/logo.png"))));
+
+    // A picture that cannot be copied: the page is saved all the same, and the user
+    // is told why the picture is missing.
+    QFile::remove(Pictures.filePath(QStringLiteral("site/logo.png")));
+    QFile::remove(Path);
+    QFile::remove(PagePath);
+    Prompter.Answer(TPromptAnswer::Ok);
+    QVERIFY(FWindow->SaveMap());
+    QVERIFY(ReadAll(PagePath).startsWith("<html>"));
+    QVERIFY(Prompter.MessageTexts().last().startsWith(
+        u"The page was saved, but its picture could not be copied beside it"_s));
 }
 
 void tst_MapLifecycle::changePictureNeedsRoomForTheAreas()
@@ -203,7 +256,7 @@ void tst_MapLifecycle::changePictureNeedsRoomForTheAreas()
     QVERIFY(FWindow->Editor().GraphicFilename().endsWith(QStringLiteral("bigger.png")));
     QCOMPARE(FWindow->Editor().Map().AreaCount(), 1);
     QCOMPARE(FWindow->Editor().Map().Area(0).Box->Right, 390);
-    QCOMPARE(FWindow->windowTitle(), QStringLiteral("Quillfern Hotzonia 4.0 - bigger.png"));
+    QCOMPARE(ShownTitle(*FWindow), QStringLiteral("Quillfern Hotzonia 4.0 - bigger.png*"));
 }
 
 void tst_MapLifecycle::openAnyFileRejectsOtherKinds()
@@ -237,7 +290,8 @@ void tst_MapLifecycle::openFromHtmlImportsTheOnlyMap()
     QCOMPARE(Editor.Map().Area(0).MouseOverText, QStringLiteral("Go"));
     QCOMPARE(Editor.DefaultURL(), QStringLiteral("home.html"));
     QCOMPARE(Editor.DefaultTarget(), QStringLiteral("_top"));
-    QCOMPARE(Editor.MapName(), QStringLiteral("Kept"));
+    // The page's image refers to the map by its name, so the map keeps it.
+    QCOMPARE(Editor.MapName(), QStringLiteral("nav"));
     QVERIFY(Editor.HTMLFilename().isEmpty());
     QCOMPARE(Editor.AreaMode(), asNone);
     QVERIFY(HtmlPane()->toPlainText().contains(QStringLiteral("coords=\"1,2,30,40\"")));
@@ -301,12 +355,23 @@ void tst_MapLifecycle::saveAsOverAnExistingPageHeedsTheWarning()
     QVERIFY(!FWindow->SaveMapAs());
     QCOMPARE(ReadAll(Existing), QByteArray("keep me"));
     QVERIFY(!Settings().ShowWarningAboutSave());
-    QCOMPARE(FWindow->Editor().HTMLFilename(), Existing);
+    QVERIFY(FWindow->Editor().HTMLFilename().isEmpty());
 
-    // The name was taken before the warning: Save now writes there without asking.
+    // The declined page is not the map's page: Save asks for a name instead.
+    const QString Other = FFolder->filePath(QStringLiteral("other.html"));
+    Prompter.AnswerFile(Other);
     QVERIFY(FWindow->SaveMap());
-    QCOMPARE(Prompter.Asked().size(), 2);
-    QVERIFY(ReadAll(Existing).startsWith("<html>"));
+    QCOMPARE(Prompter.Asked().size(), 3);
+    QCOMPARE(ReadAll(Existing), QByteArray("keep me"));
+    QVERIFY(ReadAll(Other).startsWith("<html>"));
+
+    // A map saved before keeps its page when Save As onto another is declined.
+    Settings().SetShowWarningAboutSave(true);
+    Prompter.AnswerFile(Existing).AnswerDialog([](QDialog&) { return int(QDialog::Rejected); });
+    QVERIFY(!FWindow->SaveMapAs());
+    QCOMPARE(FWindow->Editor().HTMLFilename(), Other);
+    QVERIFY(FWindow->SaveMap());
+    QCOMPARE(ReadAll(Existing), QByteArray("keep me"));
 }
 
 void tst_MapLifecycle::severalMapsAreChosenInTheDialog()
@@ -363,7 +428,7 @@ void tst_MapLifecycle::savedPageOpensWithTheSameAreas()
     Prompter.AnswerFile(Saved);
     QVERIFY(FWindow->SaveMap());
 
-    Prompter.Answer(TPromptAnswer::No);
+    // Just saved: opening another map asks nothing.
     FWindow->OpenFromHtml(Saved);
     const TMapDocument& After = Editor.Map();
     QCOMPARE(Editor.GraphicFilename(), FFolder->filePath(QStringLiteral("saved/round.png")));
@@ -388,6 +453,176 @@ void tst_MapLifecycle::savedPageOpensWithTheSameAreas()
     for (const QAction* Entry : Recent->actions())
         Offered << Entry->text();
     QCOMPARE(Offered, (QStringList{Saved, FFolder->filePath(QStringLiteral("round.png"))}));
+}
+
+void tst_MapLifecycle::titleMarkAndSaveQuestionFollowChanges()
+{
+    TScriptedPrompter Prompter;
+    QVERIFY(FWindow->NewMapFromPicture(Picture(QStringLiteral("pic.png"))));
+    THotzoniaPanel& Editor = FWindow->Editor();
+    const QString Clean = QStringLiteral("Quillfern Hotzonia 4.0 - pic.png");
+    QCOMPARE(ShownTitle(*FWindow), Clean);
+
+    DrawArea(Editor);
+    QCOMPARE(ShownTitle(*FWindow), Clean + u'*');
+    FWindow->MenuClick(FWindow->Command(cmUndo));
+    QCOMPARE(ShownTitle(*FWindow), Clean); // back where the map started
+    QVERIFY(FWindow->CloseMap());          // nothing changed: no question
+    QVERIFY(Prompter.Asked().isEmpty());
+
+    QVERIFY(FWindow->NewMapFromPicture(Picture(QStringLiteral("pic.png"))));
+    DrawArea(Editor);
+    const QString Saved = FFolder->filePath(QStringLiteral("pic.html"));
+    Prompter.AnswerFile(Saved);
+    QVERIFY(FWindow->SaveMap());
+    QCOMPARE(ShownTitle(*FWindow), Clean);
+
+    // A change after the save, then undone: the map is as saved again.
+    Editor.SelectArea(0);
+    Editor.NudgeSelectedArea(1, 0);
+    QCOMPARE(ShownTitle(*FWindow), Clean + u'*');
+    Editor.Undo();
+    QCOMPARE(ShownTitle(*FWindow), Clean);
+    // Undone past the save: a change again, and closing asks.
+    Editor.Undo();
+    QCOMPARE(ShownTitle(*FWindow), Clean + u'*');
+    Prompter.Answer(TPromptAnswer::Cancel);
+    QVERIFY(!FWindow->CloseMap());
+    QCOMPARE(Prompter.Asked().last().Message.Caption, u"Save Changes?"_s);
+
+    // Nudges merge into one step, but not into the step that was saved.
+    Editor.Redo();
+    QVERIFY(FWindow->SaveMap());
+    Editor.SelectArea(0);
+    Editor.NudgeSelectedArea(1, 0);
+    QVERIFY(FWindow->SaveMap());
+    Editor.NudgeSelectedArea(1, 0);
+    QCOMPARE(ShownTitle(*FWindow), Clean + u'*');
+    Editor.Undo();
+    QCOMPARE(ShownTitle(*FWindow), Clean);
+
+    // A value typed into a grid and not yet posted is a change too.
+    Editor.SelectArea(0);
+    QWidget* UrlEditor = FWindow->Panels().AreaGrid().Row(apURL).Editor();
+    QTest::mouseClick(UrlEditor, Qt::LeftButton);
+    QTest::keyClicks(UrlEditor, QStringLiteral("typed"));
+    QCOMPARE(ShownTitle(*FWindow), Clean);
+    Prompter.Answer(TPromptAnswer::No);
+    QVERIFY(FWindow->CloseMap());
+    QCOMPARE(Prompter.Asked().last().Message.Caption, u"Save Changes?"_s);
+}
+
+void tst_MapLifecycle::openSaveReopenKeepsEveryText()
+{
+    TScriptedPrompter Prompter;
+    Picture(QStringLiteral("floor.png"), 400, 300);
+    QStringList Outline;
+    for (int I = 0; I < 150; ++I)
+        Outline << QString::number(200 + int(150 * std::cos(I * 2 * M_PI / 150)))
+                << QString::number(150 + int(140 * std::sin(I * 2 * M_PI / 150)));
+    const QString LongLink = u"https://example.com/track?"_s + QString(974, u'q');
+    const QString Html =
+        Page(QStringLiteral("floor.html"),
+             (u"<img src=\"floor.png\" usemap=\"#floor\">\n<map name=\"floor\">\n"
+              u"<area shape=\"poly\" coords=\"%1\" href=\"%2\" alt=\"O'Neil &quot;Reading&quot; "
+              u"Room\" title=\"x\">\n"
+              u"<area shape=\"rect\" coords=\"1,2,30,40\" name='say \"hi\"' "
+              u"href=\"javascript:alert('Hi')\" alt=\"\" target=\"_blank\" "
+              u"onmouseover=\"window.status='It\\x27s &quot;here&quot;'; return true\">\n"
+              u"<area shape=\"default\" href=\"index.html?a=1&b=2\" target=\"_top\"></map>"_s)
+                 .arg(Outline.join(u','), LongLink)
+                 .toUtf8());
+    FWindow->OpenAnyFile(Html);
+    const THotzoniaPanel& Editor = FWindow->Editor();
+    QCOMPARE(Editor.Map().AreaCount(), 2);
+    QCOMPARE(Editor.Map().Area(0).Poly->Count(), 150);
+    QCOMPARE(Editor.Map().Area(0).URL, LongLink);
+    QCOMPARE(Editor.Map().Area(0).AltText, u"O'Neil \"Reading\" Room"_s);
+    QCOMPARE(Editor.Map().Area(1).Name, u"say \"hi\""_s);
+    QCOMPARE(Editor.Map().Area(1).MouseOverText, u"It's \"here\""_s);
+    const QStringList Opened = MapDescription(Editor.Map());
+
+    const QString Saved = FFolder->filePath(QStringLiteral("saved.html"));
+    Prompter.AnswerFile(Saved);
+    QVERIFY(FWindow->SaveMapAs());
+    FWindow->OpenAnyFile(Saved);
+    QCOMPARE(MapDescription(Editor.Map()), Opened);
+    QVERIFY(Prompter.Asked().size() == 1);
+}
+
+void tst_MapLifecycle::theOpenedMapKeepsItsName()
+{
+    TScriptedPrompter Prompter;
+    Picture(QStringLiteral("site.png"));
+    const QString Html = Page(QStringLiteral("site.html"),
+                              "<img src=\"site.png\" usemap=\"#plan\">"
+                              "<map name=\"plan\"><area coords=\"0,0,9,9\" href=\"p\"></map>"
+                              "<img src=\"site.png\" usemap=\"#nav\">"
+                              "<map name=\"nav\"><area coords=\"0,0,5,5\" href=\"n\"></map>");
+    for (const int Row : {0, 1}) {
+        Prompter.AnswerDialog([Row](QDialog& Choose) {
+            Choose.findChild<QListWidget*>(QStringLiteral("lstMaps"))->setCurrentRow(Row);
+            return int(QDialog::Accepted);
+        });
+        FWindow->OpenAnyFile(Html);
+    }
+    QCOMPARE(FWindow->Editor().MapName(), u"nav"_s);
+    QCOMPARE(FWindow->Panels().MapGrid().Row(0).EditText(), u"nav"_s);
+
+    const QString Saved = FFolder->filePath(QStringLiteral("nav.html"));
+    Prompter.AnswerFile(Saved);
+    QVERIFY(FWindow->SaveMap());
+    const QByteArray Written = ReadAll(Saved);
+    QVERIFY(Written.contains("USEMAP=\"#nav\""));
+    QVERIFY(Written.contains("<map name=\"nav\">"));
+}
+
+void tst_MapLifecycle::areasLeftOutAreCounted()
+{
+    TScriptedPrompter Prompter;
+    Picture(QStringLiteral("few.png"));
+    const QString Html =
+        Page(QStringLiteral("few.html"),
+             "<img src=\"few.png\" usemap=\"#rooms\"><map name=\"rooms\">"
+             "<area shape=\"rect\" coords=\"1,2,3\"><area shape=\"circle\" coords=\"5,5\">"
+             "<area shape=\"rect\" coords=\"0,0,9,9\"></map>");
+    Prompter.Answer(TPromptAnswer::Ok);
+    FWindow->OpenAnyFile(Html);
+    QCOMPARE(FWindow->Editor().Map().AreaCount(), 1);
+    QCOMPARE(Prompter.MessageTexts(),
+             QStringList{u"2 areas of the map \"rooms\" were left out: they have too few "
+                         u"coordinates to be areas."_s});
+}
+
+void tst_MapLifecycle::pictureSourceIsAlsoReadAsAUrl_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("source");
+
+    QTest::newRow("percent-encoded blank") << u"my photo.png"_s << u"my%20photo.png"_s;
+    QTest::newRow("a query") << u"pic.png"_s << u"pic.png?v=2"_s;
+    QTest::newRow("a fragment") << u"pic.png"_s << u"pic.png#top"_s;
+    QTest::newRow("a name with a quote and non-ASCII letters")
+        << u"Bob's B\u00fcro.png"_s << u"Bob%27s%20B%C3%BCro.png"_s;
+    QTest::newRow("a name holding what looks like a query")
+        << u"odd?name.png"_s << u"odd?name.png"_s;
+}
+
+void tst_MapLifecycle::pictureSourceIsAlsoReadAsAUrl()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, source);
+    TScriptedPrompter Prompter;
+    const QString Path = Picture(fileName);
+    const QString Html =
+        Page(QStringLiteral("url.html"), (u"<img src=\"%1\" usemap=\"#m\"><map name=\"m\">"
+                                          u"<area coords=\"0,0,9,9\"></map>"_s)
+                                             .arg(source)
+                                             .toUtf8());
+    FWindow->OpenAnyFile(Html);
+    QCOMPARE(FWindow->Editor().GraphicFilename(), Path);
+    QVERIFY(Prompter.Asked().isEmpty());
+    FWindow->Editor().ClearMap();
 }
 
 QTEST_MAIN(tst_MapLifecycle)

@@ -138,7 +138,7 @@ void tst_PreviewPage::everyVisitWritesANewPage()
     for (const QString& Page : Pages)
         QVERIFY(QFileInfo::exists(Page));
 
-    Prompter.Answer(TPromptAnswer::No);
+    // Testing changes nothing in the map: closing it asks no question.
     QVERIFY(FWindow->CloseMap());
     for (const QString& Page : Pages)
         QVERIFY2(!QFileInfo::exists(Page), qPrintable(Page));

@@ -37,6 +37,22 @@ inline QString WriteImage(const QDir& Folder, const QString& Name, const QImage&
     return Writer.write(Image) ? Path : QString();
 }
 
+// The JPEG with an EXIF block that gives its orientation (1 upright, 6 turned a
+// quarter clockwise to be seen upright, 8 a quarter anticlockwise), as cameras write.
+inline QByteArray WithExifOrientation(const QByteArray& Jpeg, char Orientation)
+{
+    QByteArray Exif("\xFF\xE1\x00\x22"
+                    "Exif\x00\x00"
+                    "MM\x00\x2A\x00\x00\x00\x08"       // big-endian TIFF header, first IFD at 8
+                    "\x00\x01"                         // one entry:
+                    "\x01\x12\x00\x03\x00\x00\x00\x01" // orientation, one SHORT
+                    "\x00\x00\x00\x00"                 // its value, set below
+                    "\x00\x00\x00\x00",                // no further IFD
+                    36);
+    Exif[4 + 6 + 8 + 2 + 9] = Orientation;
+    return Jpeg.left(2) + Exif + Jpeg.mid(2); // right after the start-of-image marker
+}
+
 inline QImage Filled(int Width, int Height, QColor Color,
                      QImage::Format Format = QImage::Format_RGB32)
 {

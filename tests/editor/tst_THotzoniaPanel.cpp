@@ -1,8 +1,11 @@
 #include "PictureFiles.h"
 #include "editor/TEditorCursors.h"
 #include "editor/THotzoniaPanel.h"
+#include "editor/TPictureLoader.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +37,7 @@ class tst_THotzoniaPanel : public QObject
 private Q_SLOTS:
     void initTestCase();
     void loadingSetsUpTheEditor();
+    void exifOrientationIsShownUpright();
     void zoomChain();
     void changingThePictureKeepsTheAreas();
     void progressTexts();
@@ -82,6 +86,34 @@ void tst_THotzoniaPanel::loadingSetsUpTheEditor()
     QVERIFY(
         Log.Status.contains(QStringLiteral("Click upper left corner of new area ONCE to begin")));
     QVERIFY(Log.Html.isEmpty()); // the host regenerates when it is ready
+}
+
+void tst_THotzoniaPanel::exifOrientationIsShownUpright()
+{
+    // Stored 40 x 20, red on the left, blue on the right; the camera says it is seen
+    // turned a quarter clockwise, so upright it is 20 x 40, red on top.
+    QImage Stored = PictureFiles::Filled(40, 20, Qt::blue);
+    for (int Y = 0; Y < 20; ++Y)
+        for (int X = 0; X < 20; ++X)
+            Stored.setPixelColor(X, Y, Qt::red);
+    QBuffer Jpeg;
+    Jpeg.open(QIODevice::WriteOnly);
+    QVERIFY(QImageWriter(&Jpeg, "jpeg").write(Stored));
+    const QString Path =
+        PictureFiles::WriteBytes(FFolder.path(), QStringLiteral("camera.jpg"),
+                                 PictureFiles::WithExifOrientation(Jpeg.data(), 6));
+
+    THotzoniaPanel Panel;
+    QString Error;
+    QVERIFY2(Panel.LoadGraphic(Path, true, Error), qPrintable(Error));
+    QCOMPARE(QSize(Panel.GraphicInfo().Width, Panel.GraphicInfo().Height), QSize(20, 40));
+    QCOMPARE(Panel.SourceImage().size(), QSize(20, 40));
+    QCOMPARE(Panel.DisplaySize(), QSize(20, 40));
+    QCOMPARE(UprightPictureSize(Path), QSize(20, 40));
+    const QColor Top = Panel.SourceImage().pixelColor(10, 5);
+    const QColor Bottom = Panel.SourceImage().pixelColor(10, 35);
+    QVERIFY2(Top.red() > 200 && Top.blue() < 60, qPrintable(Top.name()));
+    QVERIFY2(Bottom.blue() > 200 && Bottom.red() < 60, qPrintable(Bottom.name()));
 }
 
 void tst_THotzoniaPanel::zoomChain()

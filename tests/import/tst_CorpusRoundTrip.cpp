@@ -1,5 +1,6 @@
 // Every usable map of every real page, imported, written as a whole page and imported
 // again, comes back unchanged: no area, coordinate or text is lost or altered.
+#include "../document/MapDescription.h"
 #include "document/TMapDocument.h"
 #include "import/ImportMap.h"
 #include "import/THotzoniaParser.h"
@@ -10,30 +11,6 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// Everything a map keeps of a page, one line per fact, so a difference shows where.
-QStringList Described(const TMapDocument& Map)
-{
-    QStringList Lines{u"map name: "_s + Map.MapName(), u"default: "_s + Map.DefaultURL(),
-                      u"default target: "_s + Map.DefaultTarget()};
-    for (int I = 0; I < Map.AreaCount(); ++I) {
-        const TAreaRec& Area = Map.Area(I);
-        QStringList Coords;
-        if (Area.Style == asPolygon) {
-            for (QPoint Point : Area.Poly->Points)
-                Coords << QString::number(Point.x()) << QString::number(Point.y());
-        } else {
-            const TAreaBox& Box = Area.Style == asRectangle ? *Area.Box : *Area.Circle;
-            for (qint32 Value : {Box.Left, Box.Top, Box.Right, Box.Bottom})
-                Coords << QString::number(Value);
-        }
-        Lines << u"area %1 kind %2: %3"_s.arg(I).arg(int(Area.Style)).arg(Coords.join(u','));
-        for (const QString* Text :
-             {&Area.Name, &Area.URL, &Area.AltText, &Area.Target, &Area.MouseOverText})
-            Lines << u"  [%1]"_s.arg(*Text);
-    }
-    return Lines;
-}
 
 // Imports the map as the editor opens it; false when the page gives no areas for it.
 bool Imported(const THotzoniaParser& Parser, const QString& MapName, TMapDocument& Map)
@@ -98,7 +75,7 @@ void tst_CorpusRoundTrip::everyMapSurvivesSaveAndReopen()
     QCOMPARE(Reparsed.UsableMaps(), QStringList{mapName});
     TMapDocument Reopened;
     QVERIFY(Imported(Reparsed, mapName, Reopened));
-    QCOMPARE(Described(Reopened), Described(Opened));
+    QCOMPARE(MapDescription(Reopened), MapDescription(Opened));
 }
 
 QTEST_GUILESS_MAIN(tst_CorpusRoundTrip)
