@@ -211,6 +211,7 @@ void THotzoniaPropertyPanels::CreateMapGrid(QWidget* Parent)
 {
     vgMapProp = new TPropertyGrid(Parent);
     vgMapProp->setObjectName(QStringLiteral("vgMapProp"));
+    vgMapProp->SetCancelOnExit(false);
     erMapPropName = &vgMapProp->AddRow(
         {.Tag = 0,
          .Caption = QStringLiteral("Name"),
@@ -315,7 +316,7 @@ void THotzoniaPropertyPanels::RefreshAreaList()
     });
     for (const auto& [Label, Index] : std::as_const(Entries))
         cboAreas->addItem(Label, Index);
-    SetAreaListText(QString());
+    ChooseSelectedAreaInList();
 }
 
 void THotzoniaPropertyPanels::RefreshAreaGrid()

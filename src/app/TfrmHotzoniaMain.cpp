@@ -359,7 +359,7 @@ bool TfrmHotzoniaMain::eventFilter(QObject* Watched, QEvent* Event)
             FormKeyUp(static_cast<QKeyEvent*>(Event));
     } else if (Event->type() == QEvent::Wheel && Watched == scrImage->viewport()) {
         auto* Wheel = static_cast<QWheelEvent*>(Event);
-        FormMouseWheel(Wheel->modifiers(), Wheel->angleDelta().y());
+        FormMouseWheel(Wheel->modifiers(), Wheel->angleDelta().y(), Wheel->angleDelta().x());
         return true;
     }
     return QMainWindow::eventFilter(Watched, Event);

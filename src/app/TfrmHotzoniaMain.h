@@ -68,8 +68,9 @@ public:
     void ShowZoom();
     void SyncRulers();
     // Shift zooms; otherwise scrolls 10 pixels, horizontally with Ctrl or without a
-    // vertical scroll bar.
-    void FormMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta);
+    // vertical scroll bar. SidewaysDelta (a tilted wheel, a touchpad swipe) always
+    // scrolls horizontally; a delta of 0 does nothing.
+    void FormMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta, int SidewaysDelta = 0);
 
     // The map's life. Each returns whether it went through; questions go through
     // the prompt seam.

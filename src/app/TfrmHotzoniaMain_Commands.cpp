@@ -117,8 +117,11 @@ void TfrmHotzoniaMain::CreateCommands()
         {cmImageInfo, [this] { FocusGrid(2, FPanels->ImageGrid()); }},
         {cmPaste,
          [this] {
-             FEditor->PasteArea();
+             // A value being typed goes to the area it was typed for; a message about
+             // the paste itself stays.
+             FPanels->PostPendingAreaEdit();
              spMain->clear();
+             FEditor->PasteArea();
          }},
         {cmDelete, [this] { DeleteSelectedArea(); }},
         {cmUndo,
@@ -279,8 +282,9 @@ void TfrmHotzoniaMain::CreateToolBars()
 
 void TfrmHotzoniaMain::MenuClick(QAction* Item)
 {
-    // An area begun and not finished is abandoned before any command runs.
-    FEditor->CancelDrawing();
+    // An area begun and not finished is abandoned, and one held by the mouse stays
+    // where it was, before any command runs.
+    FEditor->CancelGestures();
     if (Item) {
         const auto Action = FActions.constFind(Item->data().toInt());
         if (Action != FActions.cend())

@@ -418,7 +418,7 @@ void TfrmHotzoniaMain::RecentItemsPopup()
         Entry->setToolTip(Name);
         Entry->setStatusTip(Name);
         connect(Entry, &QAction::triggered, this, [this, Name] {
-            FEditor->CancelDrawing();
+            FEditor->CancelGestures();
             OpenAnyFile(Name);
             UpdateCommandStates();
             SyncToolButtons();

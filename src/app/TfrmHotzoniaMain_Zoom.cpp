@@ -82,11 +82,17 @@ void TfrmHotzoniaMain::SyncRulers()
     rulerHorz->SetViewPosition((scrImage->horizontalScrollBar()->value() - Margin) / Z);
 }
 
-void TfrmHotzoniaMain::FormMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta)
+void TfrmHotzoniaMain::FormMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelta,
+                                      int SidewaysDelta)
 {
     if (FZooming)
         return;
-    if (Shift.testFlag(Qt::ShiftModifier)) {
+    // A delta of 0 says nothing about its direction: it neither scrolls nor zooms.
+    const auto Scroll = [](QScrollBar* Bar, int Delta) {
+        if (Delta != 0)
+            Bar->setValue(Bar->value() + (Delta > 0 ? -10 : 10));
+    };
+    if (Shift.testFlag(Qt::ShiftModifier) && WheelDelta != 0) {
         const int Tag = WheelDelta > 0 ? cmZoomIn : cmZoomOut;
         if (Command(Tag)->isEnabled())
             MenuClick(Command(Tag));
@@ -94,9 +100,9 @@ void TfrmHotzoniaMain::FormMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelt
         // A bar with no range to scroll is hidden, whether or not it was laid out yet.
         const QScrollBar* Up = scrImage->verticalScrollBar();
         const bool Vertical = Up->maximum() > Up->minimum() && !Shift.testFlag(Qt::ControlModifier);
-        QScrollBar* Bar =
-            Vertical ? scrImage->verticalScrollBar() : scrImage->horizontalScrollBar();
-        Bar->setValue(Bar->value() + (WheelDelta > 0 ? -10 : 10));
+        Scroll(Vertical ? scrImage->verticalScrollBar() : scrImage->horizontalScrollBar(),
+               WheelDelta);
+        Scroll(scrImage->horizontalScrollBar(), SidewaysDelta);
     }
     UpdateCommandStates();
 }

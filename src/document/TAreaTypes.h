@@ -75,8 +75,8 @@ struct TAreaRec
     std::optional<TAreaBox> Box;
     std::optional<TAreaBox> Circle;
     std::optional<TAreaPoly> Poly;
-    // Built once when the area is added and shared with the map's region list; an
-    // area whose geometry changes is removed and added again.
+    // Built when the area is added and shared with the map's region list; an area
+    // whose geometry changes gets a new one.
     std::shared_ptr<const TAreaRegion> Region;
     QString URL;
     QString MouseOverText;

@@ -125,6 +125,28 @@ int TMapDocument::AddPolyArea(const TPolyPoints& Points, int Count, const QStrin
                       Target);
 }
 
+int TMapDocument::AddArea(const TAreaRec& Area)
+{
+    switch (Area.Style) {
+    case asRectangle: {
+        const TAreaBox& B = *Area.Box;
+        return AddRectArea(B.Left, B.Top, B.Right, B.Bottom, Area.Name, Area.URL,
+                           Area.MouseOverText, Area.AltText, Area.Target);
+    }
+    case asCircle: {
+        const TAreaBox& B = *Area.Circle;
+        return AddCircleArea(B.Left, B.Top, B.Right, B.Bottom, Area.Name, Area.URL,
+                             Area.MouseOverText, Area.AltText, Area.Target);
+    }
+    case asPolygon:
+        return AddPolyArea(Area.Poly->Points, Area.Poly->Count(), Area.Name, Area.URL,
+                           Area.MouseOverText, Area.AltText, Area.Target, false);
+    case asNone:
+        break;
+    }
+    return -1;
+}
+
 int TMapDocument::AppendArea(TAreaRec Area, std::shared_ptr<const TAreaRegion> Region,
                              const QString& Name, const QString& URL, const QString& MouseOverText,
                              const QString& AltText, const QString& Target)

@@ -70,14 +70,20 @@ public:
     int AddPolyArea(const TPolyPoints& Points, int Count, const QString& Name, const QString& URL,
                     const QString& MouseOverText, const QString& AltText, const QString& Target,
                     bool Shifted);
+    // A copy of Area, texts and all, as the last area; -1 for an area of no kind.
+    int AddArea(const TAreaRec& Area);
     // Drops the area and its region; selection and hot indices follow the shift, and
     // point nowhere when they named the removed area. Does not regenerate the HTML.
     void RemoveArea(int Index);
 
     // Editing areas in place: each keeps its place in the map, rebuilds the area's hit
     // region and regenerates the HTML; false (nothing changed) for an invalid index.
-    // Moves the area by (Dx, Dy) picture pixels.
-    bool OffsetArea(int Index, qint32 Dx, qint32 Dy);
+    // Moves the area by (Dx, Dy) picture pixels; false, leaving it where it was, when a
+    // coordinate would not fit 32 bits.
+    bool OffsetArea(int Index, qint64 Dx, qint64 Dy);
+    // Gives the area the coordinates of Shape, an area of the same kind; its texts stay.
+    // False also when the coordinates are the ones it has.
+    bool SetAreaGeometry(int Index, const TAreaRec& Shape);
     // New vertices for a polygon; false unless Index names a polygon and there are at
     // least 3 of them.
     bool SetPolyPoints(int Index, const TPolyPoints& Points);

@@ -1,8 +1,7 @@
 // Changes to areas that keep their place in the map, and restoring an earlier copy.
+#include "document/AreaGeometry.h"
 #include "document/TAreaRegion.h"
 #include "document/TMapDocument.h"
-
-#include <limits>
 
 namespace {
 
@@ -27,16 +26,6 @@ std::shared_ptr<const TAreaRegion> RegionOf(const TAreaRec& Area)
     return nullptr;
 }
 
-// Value + Delta when it still fits 32 bits.
-bool Shifted(qint32& Value, qint32 Delta)
-{
-    const qint64 Result = qint64(Value) + Delta;
-    if (Result < std::numeric_limits<qint32>::min() || Result > std::numeric_limits<qint32>::max())
-        return false;
-    Value = qint32(Result);
-    return true;
-}
-
 } // namespace
 
 void TMapDocument::ReplaceGeometry(int Index, TAreaRec Area)
@@ -47,26 +36,30 @@ void TMapDocument::ReplaceGeometry(int Index, TAreaRec Area)
     RegenerateHTML();
 }
 
-bool TMapDocument::OffsetArea(int Index, qint32 Dx, qint32 Dy)
+bool TMapDocument::OffsetArea(int Index, qint64 Dx, qint64 Dy)
 {
     if (!IsValidIndex(Index))
         return false;
-    TAreaRec Moved = Area(Index);
-    bool Fits = true;
-    if (Moved.Style == asPolygon) {
-        for (QPoint& V : Moved.Poly->Points) {
-            qint32 X = V.x(), Y = V.y();
-            Fits = Fits && Shifted(X, Dx) && Shifted(Y, Dy);
-            V = QPoint(X, Y);
-        }
-    } else {
-        TAreaBox& B = Moved.Style == asRectangle ? *Moved.Box : *Moved.Circle;
-        Fits = Shifted(B.Left, Dx) && Shifted(B.Right, Dx) && Shifted(B.Top, Dy) &&
-               Shifted(B.Bottom, Dy);
-    }
-    if (!Fits)
+    std::optional<TAreaRec> Moved = ShiftedArea(Area(Index), Dx, Dy);
+    if (!Moved)
         return false;
-    ReplaceGeometry(Index, std::move(Moved));
+    ReplaceGeometry(Index, std::move(*Moved));
+    return true;
+}
+
+bool TMapDocument::SetAreaGeometry(int Index, const TAreaRec& Shape)
+{
+    if (!IsValidIndex(Index) || Area(Index).Style != Shape.Style ||
+        SameGeometry(Area(Index), Shape))
+        return false;
+    TAreaRec Changed = Area(Index);
+    // The stored area keeps its texts and display colours; only coordinates change.
+    const TColor Grid = Changed.GridColor(), Box = Changed.BoxColor();
+    Changed.Box = Shape.Box;
+    Changed.Circle = Shape.Circle;
+    Changed.Poly = Shape.Poly;
+    Changed.SetColors(Grid, Box);
+    ReplaceGeometry(Index, std::move(Changed));
     return true;
 }
 

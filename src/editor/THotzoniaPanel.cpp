@@ -187,6 +187,8 @@ void THotzoniaPanel::ZoomNormal()
 
 void THotzoniaPanel::SetZoom(double Zoom)
 {
+    // Gestures are tracked in display pixels of the old scale.
+    CancelGestures();
     const int CursorBefore = FPanelCursor;
     setCursor(EditorCursor(crHourGlass));
     LetMessageLoopRun();
@@ -266,6 +268,8 @@ void THotzoniaPanel::paintEvent(QPaintEvent* Event)
     Painter.translate(ImageMargin, ImageMargin);
     const QRect Exposed = Event->rect().translated(-ImageMargin, -ImageMargin);
     FDisplayImage.Paint(Painter, FSourceImage, Exposed);
+    // Areas reaching past the picture, and handles at its edges, stop at its border.
+    Painter.setClipRect(QRect(QPoint(0, 0), DisplaySize()));
     TAreaPainter::PaintAreas(Painter, FMap, DisplayScale(), Exposed);
     FRubberBand.Paint(Painter);
 }

@@ -145,9 +145,10 @@ public:
     // "Loading... n%" while a picture decodes; at the end the tool's prompt returns.
     void ImageProgress(TProgressStage Stage, int Percent);
 
-    // Abandons an unfinished figure of the current tool; the host calls it before
-    // every command.
-    void CancelDrawing();
+    // Ends whatever the mouse is doing: an unfinished figure is abandoned, and an area
+    // held for a move or resize stays where it was, the rest of that press being
+    // ignored. Every command calls it before it acts; the host calls it before its own.
+    void CancelGestures();
     bool Drawing() const { return FDrawing; }
     bool Moving() const { return FMoving; }
     bool Resizing() const { return FResizing; }
@@ -197,6 +198,11 @@ public:
     void BringToFront();
     void SendToBack();
 
+    // Shown when the pasted copy cannot lie beside the copied area without a coordinate
+    // leaving the 32-bit range.
+    static inline const QString PastedInPlaceText =
+        QStringLiteral("The area cannot be moved that far: pasted over the copied area.");
+
     // Undo and redo ------------------------------------------------------------------
     // The map as it is now is where undo stops: a new map, a page's map, a closed one.
     void StartHistory();
@@ -228,6 +234,8 @@ public:
     TStatusMessageEvent OnMousePosHint;
     TStatusMessageEvent& OnNewHTML = FMap.OnNewHTML;
     TStatusMessageEvent OnStatusMessage;
+    // Areas were added, removed or put in another order; OnAreaSelected follows when
+    // the selection may have changed with them.
     TNotifyEvent OnUpdateAreas;
     // Undo or redo replaced the map (and perhaps the picture): everything shown of it
     // is out of date.
@@ -241,6 +249,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void leaveEvent(QEvent* Event) override;
 
 private:
     struct TPendingPress
@@ -257,6 +266,8 @@ private:
     void LetMessageLoopRun();
     bool HasPicture() const;
     QPoint ToPicture(int X, int Y) const { return DisplayToPicture(QPoint(X, Y)); }
+    // The nearest display pixel of the picture itself (never its margin).
+    QPoint ClampToPicture(int X, int Y) const;
     // Moves and resizes use the vertical ratio for both axes.
     int ToPictureDistance(int DisplayDistance) const;
     QPoint ToDisplayPoint(QPoint Picture) const;
@@ -287,15 +298,17 @@ private:
     int AreaAt(QPoint Picture, int& Handle) const;
     TRubberFigure OutlineFigure(const TAreaRec& Shape) const;
     TRubberFigure ResizeFigure() const;
-    int ReAddArea(const TAreaRec& Shape);
     void BeginMove(int Index, int X, int Y);
     void TrackMove(int X, int Y);
     void EndMove();
     void BeginResize(int Index, int Handle, QPoint Picture);
     void TrackResize(int X, int Y);
     void EndResize();
+    // Resets every gesture silently, as a new map or a restored state needs.
     void EndGestures();
     void RemoveSelectedArea(const QString& StepText);
+    // Tells the host that areas came or went, and which one is selected now.
+    void AreasChanged();
 
     // Undo
     TEditorState CurrentState() const;

@@ -2,6 +2,7 @@
 // editor's own clipboard, not the system's, and outlives maps and pictures.
 #include "editor/THotzoniaPanel.h"
 
+#include "document/AreaGeometry.h"
 #include "editor/TEditorCursors.h"
 
 void THotzoniaPanel::CopyArea()
@@ -12,6 +13,7 @@ void THotzoniaPanel::CopyArea()
 
 void THotzoniaPanel::CutArea()
 {
+    CancelGestures();
     if (!FMap.SelectedArea())
         return;
     CopyArea();
@@ -20,6 +22,7 @@ void THotzoniaPanel::CutArea()
 
 void THotzoniaPanel::DeleteArea()
 {
+    CancelGestures();
     if (FMap.SelectedArea())
         RemoveSelectedArea(QStringLiteral("Delete Area"));
 }
@@ -32,39 +35,37 @@ void THotzoniaPanel::RemoveSelectedArea(const QString& StepText)
     SetPanelCursor(crDefault);
     FMap.RegenerateHTML();
     CommitChange(StepText);
+    AreasChanged();
 }
 
 void THotzoniaPanel::PasteArea(Qt::KeyboardModifiers Modifiers)
 {
+    CancelGestures();
     if (!CanPasteArea())
         return;
     // The offset applies to the clipboard's geometry, so pasting twice gives two
     // copies on the same spot.
     const int D = Modifiers.testFlag(Qt::ShiftModifier) ? 0 : PasteOffset;
-    const TAreaRec& Clip = FClipArea;
-    int Index = -1;
-    switch (Clip.Style) {
-    case asRectangle: {
-        const TAreaBox& B = *Clip.Box;
-        Index = FMap.AddRectArea(B.Left + D, B.Top + D, B.Right + D, B.Bottom + D, Clip.Name,
-                                 Clip.URL, Clip.MouseOverText, Clip.AltText, Clip.Target);
-        break;
-    }
-    case asCircle: {
-        const TAreaBox& B = *Clip.Circle;
-        Index = FMap.AddCircleArea(B.Left + D, B.Top + D, B.Right + D, B.Bottom + D, Clip.Name,
-                                   Clip.URL, Clip.MouseOverText, Clip.AltText, Clip.Target);
-        break;
-    }
-    case asPolygon:
-        Index = FMap.AddPolyArea(Clip.Poly->Points, Clip.Poly->Count(), Clip.Name, Clip.URL,
-                                 Clip.MouseOverText, Clip.AltText, Clip.Target, D != 0);
-        break;
-    case asNone:
+    std::optional<TAreaRec> Placed = ShiftedArea(FClipArea, D, D);
+    const bool InPlace = !Placed;
+    if (InPlace)
+        Placed = FClipArea;
+    const int Index = FMap.AddArea(*Placed);
+    if (Index < 0)
         return;
-    }
     FMap.SelectArea(Index);
     update();
     FMap.RegenerateHTML();
     CommitChange(QStringLiteral("Paste Area"));
+    AreasChanged();
+    if (InPlace)
+        ShowStatus(PastedInPlaceText);
+}
+
+void THotzoniaPanel::AreasChanged()
+{
+    if (OnUpdateAreas)
+        OnUpdateAreas(this);
+    if (OnAreaSelected)
+        OnAreaSelected(this);
 }

@@ -1,43 +1,12 @@
 // Changes to an area that keep it in place (nudging, vertices, its place in the map
 // order) and the undo history that every change of the map is recorded in.
+#include "document/AreaGeometry.h"
 #include "document/PolygonEditing.h"
 #include "editor/THotzoniaPanel.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
-
-// The smallest and largest X and Y an area reaches.
-struct TExtent
-{
-    qint64 Left = std::numeric_limits<qint64>::max();
-    qint64 Top = std::numeric_limits<qint64>::max();
-    qint64 Right = std::numeric_limits<qint64>::min();
-    qint64 Bottom = std::numeric_limits<qint64>::min();
-
-    void Take(qint64 X, qint64 Y)
-    {
-        Left = std::min(Left, X);
-        Right = std::max(Right, X);
-        Top = std::min(Top, Y);
-        Bottom = std::max(Bottom, Y);
-    }
-};
-
-TExtent ExtentOf(const TAreaRec& Area)
-{
-    TExtent Extent;
-    if (Area.Style == asPolygon) {
-        for (QPoint Point : Area.Poly->Points)
-            Extent.Take(Point.x(), Point.y());
-    } else {
-        const TAreaBox& B = Area.Style == asRectangle ? *Area.Box : *Area.Circle;
-        Extent.Take(B.Left, B.Top);
-        Extent.Take(B.Right, B.Bottom);
-    }
-    return Extent;
-}
 
 // Delta cut down so that [Low, High] moved by it stays within [0, Limit]. An area
 // already reaching outside may still move back toward the picture.
@@ -55,12 +24,14 @@ qint64 DeltaWithin(qint64 Delta, qint64 Low, qint64 High, qint64 Limit)
 void THotzoniaPanel::NudgeSelectedArea(int Dx, int Dy)
 {
     const int Index = FMap.SelectedIndex();
-    if (!FMap.SelectedArea() || FDrawing || FMoving || FResizing)
+    if (!FMap.SelectedArea())
         return;
-    const TExtent Extent = ExtentOf(FMap.Area(Index));
+    CancelGestures();
+    const TAreaExtent Extent = AreaExtent(FMap.Area(Index));
     const qint64 StepX = DeltaWithin(Dx, Extent.Left, Extent.Right, FGraphicInfo.Width);
     const qint64 StepY = DeltaWithin(Dy, Extent.Top, Extent.Bottom, FGraphicInfo.Height);
-    if ((StepX == 0 && StepY == 0) || !FMap.OffsetArea(Index, qint32(StepX), qint32(StepY)))
+    // Steps within the picture always fit 32 bits; the model refuses any other.
+    if ((StepX == 0 && StepY == 0) || !FMap.OffsetArea(Index, StepX, StepY))
         return;
     update();
     FMap.DescribeArea(Index, 0);
@@ -92,6 +63,7 @@ bool THotzoniaPanel::CanDeleteVertex() const
 
 void THotzoniaPanel::InsertVertex()
 {
+    CancelGestures();
     if (!CanInsertVertex())
         return;
     TAreaPoly Poly = *SelectedPolygon();
@@ -107,6 +79,7 @@ void THotzoniaPanel::InsertVertex()
 
 void THotzoniaPanel::DeleteVertex()
 {
+    CancelGestures();
     if (!CanDeleteVertex())
         return;
     TAreaPoly Poly = *SelectedPolygon();
@@ -128,6 +101,7 @@ bool THotzoniaPanel::CanSendToBack() const
 
 void THotzoniaPanel::BringToFront()
 {
+    CancelGestures();
     if (!CanBringToFront() || !FMap.MoveArea(FMap.SelectedIndex(), 0))
         return;
     update();
@@ -138,6 +112,7 @@ void THotzoniaPanel::BringToFront()
 
 void THotzoniaPanel::SendToBack()
 {
+    CancelGestures();
     if (!CanSendToBack() || !FMap.MoveArea(FMap.SelectedIndex(), FMap.AreaCount() - 1))
         return;
     update();
@@ -184,14 +159,14 @@ void THotzoniaPanel::HistoryChanged()
 
 void THotzoniaPanel::Undo()
 {
-    EndGestures();
+    CancelGestures();
     FHistory.Undo();
     HistoryChanged();
 }
 
 void THotzoniaPanel::Redo()
 {
-    EndGestures();
+    CancelGestures();
     FHistory.Redo();
     HistoryChanged();
 }

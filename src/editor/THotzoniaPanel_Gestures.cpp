@@ -2,13 +2,19 @@
 // resizing them by holding the button down on a body, handle or vertex.
 #include "editor/THotzoniaPanel.h"
 
+#include "document/AreaGeometry.h"
 #include "document/PolygonEditing.h"
 #include "editor/TEditorCursors.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace {
+
+// Display coordinates beyond this are far outside any window; rubber lines to
+// vertices far outside the picture stop here.
+constexpr qint64 DisplayLimit = qint64(1) << 24;
 
 bool Within(qint64 From, qint64 Value, qint64 To)
 {
@@ -48,8 +54,11 @@ int THotzoniaPanel::ToPictureDistance(int DisplayDistance) const
 QPoint THotzoniaPanel::ToDisplayPoint(QPoint Picture) const
 {
     const qint64 Hd = DisplaySize().height();
-    const qint64 H = FGraphicInfo.Height;
-    return QPoint(int(Picture.x() * Hd / H), int(Picture.y() * Hd / H));
+    const qint64 H = qMax(1, FGraphicInfo.Height);
+    const auto Scaled = [Hd, H](qint64 C) {
+        return int(std::clamp(C * Hd / H, -DisplayLimit, DisplayLimit));
+    };
+    return QPoint(Scaled(Picture.x()), Scaled(Picture.y()));
 }
 
 QRect THotzoniaPanel::ToDisplayBox(const TAreaBox& Box) const
@@ -244,28 +253,6 @@ TRubberFigure THotzoniaPanel::OutlineFigure(const TAreaRec& Shape) const
     return Figure;
 }
 
-int THotzoniaPanel::ReAddArea(const TAreaRec& Shape)
-{
-    switch (Shape.Style) {
-    case asRectangle: {
-        const TAreaBox& B = *Shape.Box;
-        return FMap.AddRectArea(B.Left, B.Top, B.Right, B.Bottom, Shape.Name, Shape.URL,
-                                Shape.MouseOverText, Shape.AltText, Shape.Target);
-    }
-    case asCircle: {
-        const TAreaBox& B = *Shape.Circle;
-        return FMap.AddCircleArea(B.Left, B.Top, B.Right, B.Bottom, Shape.Name, Shape.URL,
-                                  Shape.MouseOverText, Shape.AltText, Shape.Target);
-    }
-    case asPolygon:
-        return FMap.AddPolyArea(Shape.Poly->Points, Shape.Poly->Count(), Shape.Name, Shape.URL,
-                                Shape.MouseOverText, Shape.AltText, Shape.Target, false);
-    case asNone:
-        break;
-    }
-    return -1;
-}
-
 void THotzoniaPanel::BeginMove(int Index, int X, int Y)
 {
     FMoving = true;
@@ -280,44 +267,32 @@ void THotzoniaPanel::TrackMove(int X, int Y)
 {
     const qint64 Dx = ToPictureDistance(X - FAnchor.x());
     const qint64 Dy = ToPictureDistance(Y - FAnchor.y());
-    const qint64 W = FGraphicInfo.Width, H = FGraphicInfo.Height;
-    TAreaRec Moved = FMap.Area(FMoveIndex);
+    const TAreaRec& Stored = FMap.Area(FMoveIndex);
 
     // A step that would push any part of the area out of the picture is not taken.
-    if (Moved.Style == asPolygon) {
-        for (int I = 0; I < Moved.Poly->Count(); ++I) {
-            const QPoint V = Moved.Poly->Points[I];
-            if (!Within(0, V.x() + Dx, W) || !Within(0, V.y() + Dy, H))
-                return;
-            Moved.Poly->Points[I] = QPoint(int(V.x() + Dx), int(V.y() + Dy));
-        }
-    } else {
-        TAreaBox& B = Moved.Style == asRectangle ? *Moved.Box : *Moved.Circle;
-        if (B.Left + Dx < 0 || B.Right + Dx > W || B.Top + Dy < 0 || B.Bottom + Dy > H)
-            return;
-        B.Left += int(Dx);
-        B.Right += int(Dx);
-        B.Top += int(Dy);
-        B.Bottom += int(Dy);
-    }
+    const TAreaExtent Extent = AreaExtent(Stored);
+    if (!Within(0, Extent.Left + Dx, FGraphicInfo.Width) ||
+        !Within(0, Extent.Right + Dx, FGraphicInfo.Width) ||
+        !Within(0, Extent.Top + Dy, FGraphicInfo.Height) ||
+        !Within(0, Extent.Bottom + Dy, FGraphicInfo.Height))
+        return;
+    std::optional<TAreaRec> Moved = ShiftedArea(Stored, Dx, Dy);
+    if (!Moved)
+        return;
     FCurrent = QPoint(X, Y);
-    FMoveOutline = Moved;
+    FMoveOutline = std::move(*Moved);
     SetRubberBand(OutlineFigure(FMoveOutline));
 }
 
 void THotzoniaPanel::EndMove()
 {
-    FMoving = false;
-    FMap.RemoveArea(FMoveIndex);
-    SetRubberBand(TRubberFigure());
-    // The moved area comes back as the last one of the map.
-    ReAddArea(FMoveOutline);
-    FMoveIndex = -1;
+    const int Index = FMoveIndex;
+    EndGestures();
     update();
-    CommitChange(QStringLiteral("Move Area"));
+    // The area keeps its place in the map, so the order that decides overlaps stays.
+    if (FMap.SetAreaGeometry(Index, FMoveOutline))
+        CommitChange(QStringLiteral("Move Area"));
     ShowStatus(QString());
-    if (OnUpdateAreas)
-        OnUpdateAreas(this);
 }
 
 void THotzoniaPanel::BeginResize(int Index, int Handle, QPoint Picture)
@@ -404,7 +379,8 @@ TRubberFigure THotzoniaPanel::ResizeFigure() const
 
 void THotzoniaPanel::EndResize()
 {
-    FResizing = false;
+    const int Index = FResizeIndex;
+    EndGestures();
     for (auto* Box : {&FResizeOutline.Box, &FResizeOutline.Circle}) {
         if (*Box) {
             TAreaBox& B = **Box;
@@ -414,13 +390,26 @@ void THotzoniaPanel::EndResize()
                 std::swap(B.Top, B.Bottom);
         }
     }
-    FMap.RemoveArea(FResizeIndex);
-    SetRubberBand(TRubberFigure());
-    ReAddArea(FResizeOutline);
-    FResizeIndex = -1;
     update();
-    CommitChange(QStringLiteral("Resize Area"));
+    if (FMap.SetAreaGeometry(Index, FResizeOutline))
+        CommitChange(QStringLiteral("Resize Area"));
     ShowStatus(QString());
+}
+
+void THotzoniaPanel::CancelGestures()
+{
+    if (FMoving || FResizing) {
+        // The rest of the held press is no click once its move or resize has ended.
+        FPressOnPicture = false;
+        ShowStatus(QString());
+    }
+    if (FDrawing) {
+        CancelTool();
+        if (OnMousePosHint)
+            OnMousePosHint(this, QString());
+        update();
+    }
+    EndGestures();
 }
 
 void THotzoniaPanel::EndGestures()

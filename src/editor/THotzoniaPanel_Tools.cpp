@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -64,6 +65,13 @@ void THotzoniaPanel::mouseReleaseEvent(QMouseEvent* Event)
     ImageMouseUp(Event->button(), At.x(), At.y());
 }
 
+void THotzoniaPanel::leaveEvent(QEvent* Event)
+{
+    // Leaving for the panels or past the window's edge is leaving the picture.
+    QWidget::leaveEvent(Event);
+    ImageMouseMove(-1, -1);
+}
+
 void THotzoniaPanel::mouseDoubleClickEvent(QMouseEvent* Event)
 {
     // The second press of a double-click: the double-click first, then the press.
@@ -76,6 +84,12 @@ void THotzoniaPanel::mouseDoubleClickEvent(QMouseEvent* Event)
 }
 
 // Routing --------------------------------------------------------------------------
+
+QPoint THotzoniaPanel::ClampToPicture(int X, int Y) const
+{
+    return QPoint(std::clamp(X, 0, qMax(0, DisplaySize().width() - 1)),
+                  std::clamp(Y, 0, qMax(0, DisplaySize().height() - 1)));
+}
 
 bool THotzoniaPanel::HasPicture() const
 {
@@ -106,23 +120,23 @@ void THotzoniaPanel::ImageMouseUp(Qt::MouseButton Button, int X, int Y)
 
     if (FMoving) {
         EndMove();
-        if (OnAreaSelected)
-            OnAreaSelected(this);
         return;
     }
     if (FResizing) {
         EndResize();
         return;
     }
+    // A click released beside the picture counts at its nearest pixel.
+    const QPoint At = ClampToPicture(X, Y);
     switch (FAreaMode) {
     case asRectangle:
-        FDrawing ? FinishRect() : BeginRect(X, Y);
+        FDrawing ? FinishRect() : BeginRect(At.x(), At.y());
         break;
     case asCircle:
-        FDrawing ? FinishCircle() : BeginCircle(X, Y);
+        FDrawing ? FinishCircle() : BeginCircle(At.x(), At.y());
         break;
     case asPolygon:
-        FDrawing ? AddPolyPoint(X, Y) : BeginPoly(X, Y);
+        FDrawing ? AddPolyPoint(At.x(), At.y()) : BeginPoly(At.x(), At.y());
         break;
     case asNone:
         break;
@@ -135,7 +149,8 @@ void THotzoniaPanel::ImageMouseMove(int X, int Y)
         return;
     FLastMouse = QPoint(X, Y);
 
-    const bool Outside = X < 0 || Y < 0 || X > DisplaySize().width() || Y > DisplaySize().height();
+    const bool Outside =
+        X < 0 || Y < 0 || X >= DisplaySize().width() || Y >= DisplaySize().height();
     if (Outside) {
         if (FDrawing && !FPointerOutside)
             SetRubberBand(TRubberFigure());
@@ -188,18 +203,15 @@ void THotzoniaPanel::ImageDblClick()
             FinishPoly();
     }
     // A double-click ends every gesture without putting anything back.
-    FDrawing = false;
-    FMoving = false;
-    FResizing = false;
+    EndGestures();
 }
 
 // Choosing and abandoning -------------------------------------------------------------
 
 void THotzoniaPanel::ChangeAreaMode(TAreaStyle Mode)
 {
+    CancelGestures();
     FAreaMode = Mode;
-    FDrawing = false;
-    FMoving = false;
     switch (Mode) {
     case asRectangle:
         ShowStatus(RectStartPrompt);
@@ -218,16 +230,6 @@ void THotzoniaPanel::ChangeAreaMode(TAreaStyle Mode)
         SetPanelCursor(crDefault);
         break;
     }
-}
-
-void THotzoniaPanel::CancelDrawing()
-{
-    if (!FDrawing)
-        return;
-    CancelTool();
-    if (OnMousePosHint)
-        OnMousePosHint(this, QString());
-    update();
 }
 
 void THotzoniaPanel::CancelTool()

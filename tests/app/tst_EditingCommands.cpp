@@ -33,6 +33,10 @@ private Q_SLOTS:
     void popUpOffersVerticesOnlyForAPolygon();
     void orderCommandsFollowTheSelection();
     void statusBarNamesMissingLinksAndAltTexts();
+    void areaPanelsFollowEveryChange_data();
+    void areaPanelsFollowEveryChange();
+    void keysDuringADragEndItFirst_data();
+    void keysDuringADragEndItFirst();
 
 private:
     // A new map on a 200 x 150 picture with a rectangle, a circle and a square polygon.
@@ -42,6 +46,40 @@ private:
         return FWindow->findChild<QPlainTextEdit*>(QStringLiteral("memoHtml"))->toPlainText();
     }
     QAction* Command(int Tag) const { return FWindow->Command(Tag); }
+    TPropertyRow& AreaRow(int Tag) const
+    {
+        TPropertyGrid& Grid = FWindow->Panels().AreaGrid();
+        for (int I = 0; I < Grid.RowCount(); ++I) {
+            if (Grid.Row(I).Tag() == Tag)
+                return Grid.Row(I);
+        }
+        return Grid.Row(0);
+    }
+    // Holds the button on the picture point From long enough to grab what is there and
+    // drags to To, keeping the button down.
+    void Hold(QPoint From, QPoint To)
+    {
+        const QPoint Margin(THotzoniaPanel::ImageMargin, THotzoniaPanel::ImageMargin);
+        Editor().SetPressDelay(20);
+        QTest::mousePress(&Editor(), Qt::LeftButton, {}, From + Margin);
+        QTest::qWait(60);
+        QMouseEvent Move(QEvent::MouseMove, QPointF(To + Margin),
+                         Editor().mapToGlobal(QPointF(To + Margin)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(&Editor(), &Move);
+    }
+    void Release(QPoint At)
+    {
+        const QPoint Margin(THotzoniaPanel::ImageMargin, THotzoniaPanel::ImageMargin);
+        QTest::mouseRelease(&Editor(), Qt::LeftButton, {}, At + Margin);
+    }
+    QStringList AreaUrls() const
+    {
+        QStringList Urls;
+        for (int I = 0; I < Editor().Map().AreaCount(); ++I)
+            Urls << Editor().Map().Area(I).URL;
+        return Urls;
+    }
     THotzoniaPanel& Editor() const { return FWindow->Editor(); }
 
     std::unique_ptr<QTemporaryDir> FFolder;
@@ -74,6 +112,7 @@ void tst_EditingCommands::OpenMapWithThreeAreas()
     const TPolyPoints Square{{20, 80}, {80, 80}, {80, 140}, {20, 140}};
     Editor().AddPolyArea(Square, 4, {}, {}, {}, QStringLiteral("Garden"), {}, false);
     Editor().StartHistory();
+    FWindow->RefreshPanels(rpAll);
     FWindow->MenuClick(Command(cmSelectArrow));
 }
 
@@ -289,6 +328,114 @@ void tst_EditingCommands::statusBarNamesMissingLinksAndAltTexts()
         Editor().SetAreaProperty(apAltText, QStringLiteral("X"));
     }
     QCOMPARE(Gaps->text(), QString());
+}
+
+void tst_EditingCommands::areaPanelsFollowEveryChange_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char* Change : {"cut", "paste", "delete", "move", "resize", "undo", "redo"})
+        QTest::newRow(Change) << QString::fromLatin1(Change);
+}
+
+void tst_EditingCommands::areaPanelsFollowEveryChange()
+{
+    QFETCH(QString, change);
+    OpenMapWithThreeAreas();
+    Editor().SelectArea(1);
+    TScriptedPrompter Prompter;
+
+    if (change == "cut" || change == "undo" || change == "redo")
+        FWindow->MenuClick(Command(cmCut));
+    if (change == "undo" || change == "redo")
+        FWindow->MenuClick(Command(cmUndo));
+    if (change == "redo")
+        FWindow->MenuClick(Command(cmRedo));
+    if (change == "paste") {
+        FWindow->MenuClick(Command(cmCopy));
+        FWindow->MenuClick(Command(cmPaste));
+    }
+    if (change == "delete") {
+        Prompter.Answer(TPromptAnswer::Yes);
+        FWindow->MenuClick(Command(cmDelete));
+    }
+    if (change == "move") {
+        Hold({120, 40}, {130, 45});
+        Release({130, 45});
+    }
+    if (change == "resize") {
+        Hold({108, 28}, {100, 20});
+        Release({100, 20});
+    }
+
+    // The grid, the area list and the selection agree.
+    const TMapDocument& Map = Editor().Map();
+    const int Selected = Map.SelectedIndex();
+    const QComboBox& List = FWindow->Panels().AreaList();
+    QCOMPARE(List.count(), Map.AreaCount());
+    QCOMPARE(FWindow->Panels().AreaGrid().isEnabled(), Selected != -1);
+    QCOMPARE(Command(cmCut)->isEnabled(), Selected != -1);
+    if (Selected == -1) {
+        QCOMPARE(List.currentIndex(), -1);
+        QCOMPARE(AreaRow(apURL).Value(), QString());
+        return;
+    }
+    QCOMPARE(List.currentData().toInt(), Selected);
+    QCOMPARE(AreaRow(apURL).Value(), Map.Area(Selected).URL);
+
+    // A link typed now is the selected area's.
+    QTest::mouseClick(AreaRow(apURL).Editor(), Qt::LeftButton);
+    QTest::keyClick(AreaRow(apURL).Editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(AreaRow(apURL).Editor(), QStringLiteral("typed.html"));
+    QTest::keyClick(AreaRow(apURL).Editor(), Qt::Key_Return);
+    QCOMPARE(Map.SelectedArea()->URL, QStringLiteral("typed.html"));
+    QVERIFY(HtmlPaneText().contains(QStringLiteral("typed.html")));
+}
+
+void tst_EditingCommands::keysDuringADragEndItFirst_data()
+{
+    // The circle (area 1) is held and dragged when the key comes.
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("urls");
+    QTest::newRow("Delete with the held area selected")
+        << 1 << int(Qt::Key_Delete) << QStringList{"hall.html", ""};
+    QTest::newRow("Ctrl+X with the area before it selected")
+        << 0 << int(Qt::Key_X) << QStringList{"round.html", ""};
+    QTest::newRow("Ctrl+V with the held area selected")
+        << 1 << int(Qt::Key_V) << QStringList{"hall.html", "round.html", "", "round.html"};
+}
+
+void tst_EditingCommands::keysDuringADragEndItFirst()
+{
+    QFETCH(int, selected);
+    QFETCH(int, key);
+    QFETCH(QStringList, urls);
+
+    OpenMapWithThreeAreas();
+    auto* Surface = FWindow->findChild<QScrollArea*>(QStringLiteral("scrImage"));
+    Surface->setFocus();
+    Editor().SelectArea(selected);
+    if (key == Qt::Key_V)
+        FWindow->MenuClick(Command(cmCopy));
+    TScriptedPrompter Prompter;
+    if (key == Qt::Key_Delete)
+        Prompter.Answer(TPromptAnswer::Yes); // the deletion is confirmed
+
+    Hold({120, 40}, {130, 50});
+    QVERIFY(Editor().Moving());
+    QTest::keyClick(Surface, Qt::Key(key),
+                    key == Qt::Key_Delete ? Qt::NoModifier : Qt::ControlModifier);
+    Release({130, 50});
+    QTest::mouseClick(&Editor(), Qt::LeftButton, {}, QPoint(190, 140));
+
+    QCOMPARE(AreaUrls(), urls);
+    const int Circle = int(urls.indexOf(QStringLiteral("round.html")));
+    if (Circle >= 0) {
+        const TAreaBox& Box = *Editor().Map().Area(Circle).Circle;
+        QCOMPARE(QRect(QPoint(Box.Left, Box.Top), QPoint(Box.Right, Box.Bottom)),
+                 QRect(QPoint(100, 20), QPoint(140, 60)));
+    }
+    QCOMPARE(FWindow->Panels().AreaList().count(), urls.size());
 }
 
 QTEST_MAIN(tst_EditingCommands)

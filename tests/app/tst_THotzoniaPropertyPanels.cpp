@@ -317,7 +317,7 @@ void tst_THotzoniaPropertyPanels::leavingTheGrid_data()
     QTest::addColumn<bool>("areaGrid");
     QTest::addColumn<bool>("posted");
     QTest::newRow("area grid posts") << true << true;
-    QTest::newRow("map grid cancels") << false << false;
+    QTest::newRow("map grid posts") << false << true;
 }
 
 void tst_THotzoniaPropertyPanels::leavingTheGrid()
@@ -360,7 +360,7 @@ void tst_THotzoniaPropertyPanels::commitPropertyEditsPostsEditsInProgress()
     QVERIFY(W.Show());
     QVERIFY(W.OpenMap(FPicture, 0));
 
-    // The map grid cancels when left, but not when the map is about to be saved.
+    // Edits in progress are posted before the map is saved, the focus staying put.
     TPanelsWindow::Type(W.MapRow(mrDefaultURL), "start.html", false);
     W.Panels.CommitPropertyEdits();
     QCOMPARE(W.Editor->DefaultURL(), "start.html");

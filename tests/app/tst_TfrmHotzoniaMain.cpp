@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 namespace {
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void zoomStepsKeepTheView();
     void changingThePictureWhileZoomedKeepsLabelRulersAndView();
     void wheelScrollsOrZooms();
+    void sidewaysWheelScrollsSideways_data();
+    void sidewaysWheelScrollsSideways();
     void htmlViewSizeBelowSixIsIgnored();
     void aboutBoxSaysCool();
     void helpOpensTheManualAndTheWebSite();
@@ -511,6 +514,47 @@ void tst_TfrmHotzoniaMain::wheelScrollsOrZooms()
     QCOMPARE(WidePicture->verticalScrollBar()->maximum(), 0);
     Wide->FormMouseWheel(Qt::NoModifier, -120);
     QCOMPARE(WidePicture->horizontalScrollBar()->value(), 10);
+}
+
+void tst_TfrmHotzoniaMain::sidewaysWheelScrollsSideways_data()
+{
+    QTest::addColumn<QPoint>("delta"); // angleDelta: x sideways, y up and down
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QPoint>("scrolled");
+    QTest::addColumn<double>("zoom");
+
+    QTest::newRow("tilted left") << QPoint(120, 0) << 0 << QPoint(-10, 0) << 1.0;
+    QTest::newRow("swiped right") << QPoint(-30, 0) << 0 << QPoint(10, 0) << 1.0;
+    QTest::newRow("swiped diagonally") << QPoint(-30, 30) << 0 << QPoint(10, -10) << 1.0;
+    QTest::newRow("sideways with Shift does not zoom")
+        << QPoint(-120, 0) << int(Qt::ShiftModifier) << QPoint(10, 0) << 1.0;
+    QTest::newRow("no movement at all") << QPoint(0, 0) << 0 << QPoint(0, 0) << 1.0;
+    QTest::newRow("no movement with Shift")
+        << QPoint(0, 0) << int(Qt::ShiftModifier) << QPoint(0, 0) << 1.0;
+}
+
+void tst_TfrmHotzoniaMain::sidewaysWheelScrollsSideways()
+{
+    QFETCH(QPoint, delta);
+    QFETCH(int, modifiers);
+    QFETCH(QPoint, scrolled);
+    QFETCH(double, zoom);
+
+    auto Window = WindowWithPicture(QSize(1200, 1000));
+    QVERIFY(Window);
+    auto* Picture = Window->findChild<QScrollArea*>(QStringLiteral("scrImage"));
+    QScrollBar* Vertical = Picture->verticalScrollBar();
+    QScrollBar* Horizontal = Picture->horizontalScrollBar();
+    Vertical->setValue(50);
+    Horizontal->setValue(50);
+
+    // As the system delivers it, to the picture's viewport.
+    const QPointF At(20, 20);
+    QWheelEvent Wheel(At, Picture->viewport()->mapToGlobal(At), QPoint(), delta, Qt::NoButton,
+                      Qt::KeyboardModifiers(modifiers), Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Picture->viewport(), &Wheel);
+    QCOMPARE(QPoint(Horizontal->value(), Vertical->value()), QPoint(50, 50) + scrolled);
+    QCOMPARE(Window->Editor().GraphicInfo().Zoom, zoom);
 }
 
 void tst_TfrmHotzoniaMain::htmlViewSizeBelowSixIsIgnored()

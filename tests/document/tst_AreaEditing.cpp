@@ -1,5 +1,6 @@
 // Changing areas in place: offsets, polygon vertices, the map order, restoring an
 // earlier copy of a map, and the reminder of missing links and alt texts.
+#include "document/AreaGeometry.h"
 #include "document/MapChecks.h"
 #include "document/PolygonEditing.h"
 #include "document/TMapDocument.h"
@@ -74,6 +75,9 @@ class tst_AreaEditing : public QObject
 private Q_SLOTS:
     void offsetMovesGeometryAndHitRegion();
     void offsetPastThirtyTwoBitsChangesNothing();
+    void shiftAtTheEndsOfThirtyTwoBits_data();
+    void shiftAtTheEndsOfThirtyTwoBits();
+    void newGeometryKeepsPlaceTextsAndSelection();
     void setPolyPointsNeedsThreeVertices_data();
     void setPolyPointsNeedsThreeVertices();
     void vertexAndEdgeHits_data();
@@ -122,6 +126,98 @@ void tst_AreaEditing::offsetPastThirtyTwoBitsChangesNothing()
     QCOMPARE(Map.Area(0).Box->Left, 0);
     QVERIFY(Map.OffsetArea(0, 1, 0));
     QCOMPARE(Map.Area(0).Box->Right, std::numeric_limits<qint32>::max());
+}
+
+void tst_AreaEditing::shiftAtTheEndsOfThirtyTwoBits_data()
+{
+    constexpr qint32 Least = std::numeric_limits<qint32>::min();
+    constexpr qint32 Most = std::numeric_limits<qint32>::max();
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QList<QPoint>>("corners"); // box corners or polygon vertices
+    QTest::addColumn<qint64>("dx");
+    QTest::addColumn<qint64>("dy");
+    QTest::addColumn<bool>("fits");
+
+    const QList<QPoint> TopEnd{{0, 0}, {Most, Most}};
+    const QList<QPoint> BottomEnd{{Least, Least}, {0, 0}};
+    QTest::newRow("rectangle at the top end, shifted up to it")
+        << int(asRectangle) << TopEnd << qint64(0) << qint64(0) << true;
+    QTest::newRow("rectangle at the top end, shifted past it")
+        << int(asRectangle) << TopEnd << qint64(8) << qint64(8) << false;
+    QTest::newRow("rectangle at the top end, shifted back")
+        << int(asRectangle) << TopEnd << qint64(-8) << qint64(-8) << true;
+    QTest::newRow("circle at the bottom end, shifted past it")
+        << int(asCircle) << BottomEnd << qint64(0) << qint64(-1) << false;
+    QTest::newRow("circle at the bottom end, shifted on")
+        << int(asCircle) << BottomEnd << qint64(8) << qint64(8) << true;
+    QTest::newRow("polygon spanning the range, any shift")
+        << int(asPolygon) << QList<QPoint>{{Least, 0}, {Most, 0}, {0, Most}} << qint64(1)
+        << qint64(0) << false;
+    QTest::newRow("shift larger than 32 bits")
+        << int(asRectangle) << QList<QPoint>{{Least, 0}, {0, 10}} << qint64(Most) * 2 << qint64(0)
+        << false;
+}
+
+void tst_AreaEditing::shiftAtTheEndsOfThirtyTwoBits()
+{
+    QFETCH(int, style);
+    QFETCH(QList<QPoint>, corners);
+    QFETCH(qint64, dx);
+    QFETCH(qint64, dy);
+    QFETCH(bool, fits);
+
+    TAreaRec Area;
+    Area.Style = TAreaStyle(style);
+    if (Area.Style == asPolygon) {
+        Area.Poly = TAreaPoly{};
+        Area.Poly->Points = corners;
+    } else {
+        TAreaBox Box{corners[0].x(), corners[0].y(), corners[1].x(), corners[1].y()};
+        (Area.Style == asRectangle ? Area.Box : Area.Circle) = Box;
+    }
+    const TAreaExtent Before = AreaExtent(Area);
+    const std::optional<TAreaRec> Moved = ShiftedArea(Area, dx, dy);
+    QCOMPARE(Moved.has_value(), fits);
+    if (fits) {
+        const TAreaExtent After = AreaExtent(*Moved);
+        QCOMPARE(After.Left, Before.Left + dx);
+        QCOMPARE(After.Bottom, Before.Bottom + dy);
+    }
+
+    // The map refuses the same shifts and keeps the area as it was.
+    TMapDocument Map;
+    QCOMPARE(Map.AddArea(Area), 0);
+    QCOMPARE(Map.OffsetArea(0, dx, dy), fits);
+    QVERIFY(SameGeometry(Map.Area(0), fits ? *Moved : Area));
+}
+
+void tst_AreaEditing::newGeometryKeepsPlaceTextsAndSelection()
+{
+    TMapDocument Map = OrderMap();
+    Map.SelectArea(1);
+    const QString Before = HtmlOf(Map);
+    TAreaRec Shape = Map.Area(1);
+    Shape.Box = TAreaBox{110, 10, 190, 90};
+    Shape.URL = QStringLiteral("ignored.html");
+
+    QVERIFY(Map.SetAreaGeometry(1, Shape));
+    QCOMPARE(NamesInOrder(Map), (QStringList{"a", "b", "c", "over1", "over2"}));
+    QCOMPARE(Map.Area(1).URL, QStringLiteral("b.html"));
+    QCOMPARE(Map.Area(1).Box->Right, 190);
+    QCOMPARE(Map.Area(1).GridColor(), Map.SelectedGridColor());
+    QCOMPARE(Map.SelectedIndex(), 1);
+    QCOMPARE(Map.RegionIndexAt({105, 50}), -1); // the hit region moved with the area
+    QCOMPARE(Map.RegionIndexAt({150, 50}), 1);
+    QVERIFY(HtmlOf(Map) != Before);
+
+    // The same coordinates again, another kind of area or no area: nothing changes.
+    QVERIFY(!Map.SetAreaGeometry(1, Map.Area(1)));
+    TAreaRec Circle = Shape;
+    Circle.Style = asCircle;
+    Circle.Circle = Shape.Box;
+    Circle.Box.reset();
+    QVERIFY(!Map.SetAreaGeometry(1, Circle));
+    QVERIFY(!Map.SetAreaGeometry(5, Shape));
 }
 
 void tst_AreaEditing::setPolyPointsNeedsThreeVertices_data()

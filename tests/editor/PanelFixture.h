@@ -40,6 +40,7 @@ public:
     QString LastHint;
     QString LastHtml;
 
+    // ZoomSteps doubles the zoom that often, or halves it for a negative count.
     TPanelFixture(const QDir& Folder, QSize PictureSize, int ZoomSteps = 0)
     {
         const QString Path = PictureFiles::WriteImage(
@@ -51,6 +52,8 @@ public:
             qFatal("%s", qPrintable(Error));
         for (int I = 0; I < ZoomSteps; ++I)
             Panel.ZoomIn();
+        for (int I = 0; I > ZoomSteps; --I)
+            Panel.ZoomOut();
         Panel.LayoutPanel();
         Panel.SetPressDelay(ShortPressDelay);
         Panel.show();
@@ -74,7 +77,15 @@ public:
     {
         QTest::mouseClick(&Panel, Button, {}, At + Margin);
     }
-    void Move(QPoint At) { QTest::mouseMove(&Panel, At + Margin); }
+    // Sent straight to the panel: a move to where the system's pointer already is (as
+    // the previous test left it) would otherwise never arrive.
+    void Move(QPoint At)
+    {
+        const QPointF Local = At + Margin;
+        QMouseEvent Event(QEvent::MouseMove, Local, Panel.mapToGlobal(Local), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Panel, &Event);
+    }
     // A second click in quick succession, as the system reports it: press, release,
     // double-click in place of the second press, release.
     void DoubleClick(QPoint At)
@@ -83,15 +94,26 @@ public:
         QTest::mouseDClick(&Panel, Qt::LeftButton, {}, At + Margin);
         QTest::mouseRelease(&Panel, Qt::LeftButton, {}, At + Margin);
     }
-    // Holds the button long enough for a press, drags through the points, releases.
-    void Drag(QPoint From, std::initializer_list<QPoint> Through)
+    // Holds the button long enough for a press and drags through the points, keeping
+    // the button down; returns where the pointer is.
+    QPoint Hold(QPoint From, std::initializer_list<QPoint> Through)
     {
         QTest::mousePress(&Panel, Qt::LeftButton, {}, From + Margin);
         QTest::qWait(3 * ShortPressDelay);
         QPoint Last = From;
         for (QPoint At : Through)
             Move(Last = At);
-        QTest::mouseRelease(&Panel, Qt::LeftButton, {}, Last + Margin);
+        return Last;
+    }
+    void Release(QPoint At) { QTest::mouseRelease(&Panel, Qt::LeftButton, {}, At + Margin); }
+    // Holds, drags through the points and releases.
+    void Drag(QPoint From, std::initializer_list<QPoint> Through) { Release(Hold(From, Through)); }
+    // The display pixel showing picture pixel Picture at the current zoom.
+    QPoint Shown(QPoint Picture) const
+    {
+        const qint64 Hd = Panel.DisplaySize().height();
+        const qint64 H = Panel.GraphicInfo().Height;
+        return QPoint(int(Picture.x() * Hd / H), int(Picture.y() * Hd / H));
     }
     void UseArrow() { Panel.ChangeAreaMode(asNone); }
 };

@@ -8,7 +8,49 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 using namespace PanelFixture;
+
+namespace {
+
+constexpr qint32 Least32 = std::numeric_limits<qint32>::min();
+constexpr qint32 Most32 = std::numeric_limits<qint32>::max();
+
+// Rows for a gesture test at 100 %, 200 % and 50 %: how often the fixture zooms in
+// (negative: out). Positions in such tests are picture pixels, shown with F.Shown.
+void AddZoomRows()
+{
+    QTest::addColumn<int>("zoomSteps");
+    QTest::newRow("100 %") << 0;
+    QTest::newRow("200 %") << 1;
+    QTest::newRow("50 %") << -1;
+}
+
+// The area's coordinates as its HTML gives them, with its link in front.
+QString Described(const TAreaRec& Area)
+{
+    QStringList Numbers;
+    if (Area.Style == asPolygon) {
+        for (QPoint V : Area.Poly->Points)
+            Numbers << QString::number(V.x()) << QString::number(V.y());
+    } else {
+        const QRect Box = BoxOf(Area);
+        for (int N : {Box.left(), Box.top(), Box.right(), Box.bottom()})
+            Numbers << QString::number(N);
+    }
+    return Area.URL + u' ' + Numbers.join(u',');
+}
+
+QStringList Described(const TMapDocument& Map)
+{
+    QStringList Result;
+    for (int I = 0; I < Map.AreaCount(); ++I)
+        Result << Described(Map.Area(I));
+    return Result;
+}
+
+} // namespace
 
 class tst_PanelGestures : public QObject
 {
@@ -24,15 +66,29 @@ private Q_SLOTS:
     void doubleClickWithTooFewVertices_data();
     void doubleClickWithTooFewVertices();
     void rightClick();
+    void clicksReleasedBesideThePictureCountInside_data();
+    void clicksReleasedBesideThePictureCountInside();
+    void leavingThePictureHidesTheRubberBand_data();
     void leavingThePictureHidesTheRubberBand();
+    void hoverDescribesTheArea_data();
     void hoverDescribesTheArea();
     void shortClickSelects();
     void heldPressOnEmptySpotChangesNothing();
-    void heldPressWithoutMovingReAddsTheArea();
+    void heldPressWithoutMovingChangesNothing();
+    void moveStopsAtThePictureEdge_data();
     void moveStopsAtThePictureEdge();
+    void resizePastTheOppositeCornerIsOrdered_data();
     void resizePastTheOppositeCornerIsOrdered();
+    void circleHandleUsesStraightDistance_data();
     void circleHandleUsesStraightDistance();
+    void polygonVertexStaysInsideRightEdge_data();
     void polygonVertexStaysInsideRightEdge();
+    void moveAndResizeKeepTheAreaInItsPlace_data();
+    void moveAndResizeKeepTheAreaInItsPlace();
+    void commandsEndAHeldGestureFirst_data();
+    void commandsEndAHeldGestureFirst();
+    void shiftsAtTheEndsOfThirtyTwoBits_data();
+    void shiftsAtTheEndsOfThirtyTwoBits();
     void drawingToolsNeverMoveAreas();
     void pasteOffsets();
     void cutThenPaste();
@@ -177,8 +233,63 @@ void tst_PanelGestures::rightClick()
     QCOMPARE(F.Panel.Map().AreaCount(), 0);
 }
 
+void tst_PanelGestures::clicksReleasedBesideThePictureCountInside_data()
+{
+    // Each click is pressed on the picture (a rectangle tool click has been made
+    // already where a first corner is wanted) and released where the row says.
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QPoint>("pressedAt");
+    QTest::addColumn<QPoint>("releasedAt");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("rectangle corner released above and left of the picture")
+        << int(asRectangle) << QPoint(5, 5) << QPoint(-6, -6) << " 0,0,50,40";
+    QTest::newRow("rectangle corner released on the margin's first column and row")
+        << int(asRectangle) << QPoint(190, 140) << QPoint(200, 150) << " 50,40,199,149";
+    QTest::newRow("circle centre released left of the picture")
+        << int(asCircle) << QPoint(3, 100) << QPoint(-20, 100) << " 0,100,0,100";
+    QTest::newRow("polygon vertex released below the picture")
+        << int(asPolygon) << QPoint(60, 100) << QPoint(60, 180) << " 20,20,100,20,60,149,50,40";
+}
+
+void tst_PanelGestures::clicksReleasedBesideThePictureCountInside()
+{
+    QFETCH(int, tool);
+    QFETCH(QPoint, pressedAt);
+    QFETCH(QPoint, releasedAt);
+    QFETCH(QString, stored);
+
+    TPanelFixture F(FFolder.path(), QSize(200, 150));
+    F.Panel.ChangeAreaMode(TAreaStyle(tool));
+    if (tool == asPolygon) {
+        F.Click({20, 20});
+        F.Click({100, 20});
+    }
+    QTest::mousePress(&F.Panel, Qt::LeftButton, {}, pressedAt + Margin);
+    QTest::mouseRelease(&F.Panel, Qt::LeftButton, {}, releasedAt + Margin);
+    F.Move({50, 40});
+    if (tool == asPolygon)
+        F.DoubleClick({50, 40});
+    else
+        F.Click({50, 40});
+
+    QCOMPARE(F.Panel.Map().AreaCount(), 1);
+    QCOMPARE(Described(F.Panel.Map().Area(0)), stored);
+}
+
+void tst_PanelGestures::leavingThePictureHidesTheRubberBand_data()
+{
+    QTest::addColumn<QPoint>("outside"); // (-1, -1): the pointer leaves the panel
+    QTest::newRow("moving left of the picture") << QPoint(-5, 90);
+    QTest::newRow("moving onto the margin's first column") << QPoint(200, 90);
+    QTest::newRow("moving onto the margin's first row") << QPoint(90, 200);
+    QTest::newRow("leaving the panel") << QPoint(-1, -1);
+}
+
 void tst_PanelGestures::leavingThePictureHidesTheRubberBand()
 {
+    QFETCH(QPoint, outside);
+
     TPanelFixture F(FFolder.path(), QSize(200, 200));
     QStringList Hints;
     F.Panel.OnMousePosHint = [&](QObject*, const QString& Text) { Hints << Text; };
@@ -191,31 +302,49 @@ void tst_PanelGestures::leavingThePictureHidesTheRubberBand()
     for (const QRect& Strip : Covered)
         CoveredPixels += qint64(Strip.width()) * Strip.height();
     QVERIFY(CoveredPixels < 160 * 170 / 5);
-    F.Move({-5, 90});
+
+    if (outside == QPoint(-1, -1)) {
+        QEvent Leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&F.Panel, &Leave);
+    } else {
+        F.Move(outside);
+    }
     QVERIFY(F.Panel.RubberBand().IsEmpty());
     QCOMPARE(Hints.last(), QString());
     F.Move({180, 190});
     QVERIFY(!F.Panel.RubberBand().IsEmpty());
 }
 
+void tst_PanelGestures::hoverDescribesTheArea_data()
+{
+    AddZoomRows();
+}
+
 void tst_PanelGestures::hoverDescribesTheArea()
 {
-    TPanelFixture F(FFolder.path(), QSize(200, 200));
+    QFETCH(int, zoomSteps);
+    TPanelFixture F(FFolder.path(), QSize(200, 200), zoomSteps);
     F.Panel.AddRectArea(20, 20, 120, 100, {}, QStringLiteral("a.html"), QStringLiteral("Go"), {},
                         {});
+    F.Panel.AddPolyArea(Points({{150, 150}, {190, 150}, {170, 190}}), 3, {}, {}, {}, {}, {}, false);
     F.UseArrow();
 
-    F.Move({60, 60});
+    F.Move(F.Shown({60, 60}));
     QCOMPARE(F.Panel.PanelCursor(), int(crHandPoint));
     QCOMPARE(F.LastHint, QStringLiteral("Rectangle (20,20) (120,100)"));
     QCOMPARE(F.Prompts.last(), QStringLiteral("URL: a.html - MouseOver: Go"));
     QCOMPARE(F.Panel.Map().Area(0).GridColor(), F.Panel.MouseOverGridColor());
 
-    F.Move({115, 95});
+    F.Move(F.Shown({114, 94}));
     QCOMPARE(F.Panel.PanelCursor(), int(crSizeNWSE));
     QCOMPARE(F.LastHint, QStringLiteral("Rectangle (20,20) (120,100)  [3]"));
 
-    F.Move({180, 180});
+    // A vertex is within reach 7 picture pixels away, whatever the zoom.
+    F.Move(F.Shown({184, 156}));
+    QCOMPARE(F.Panel.PanelCursor(), int(crSizeAll));
+    QCOMPARE(F.LastHint, QStringLiteral("Polygon with 3 points  [2]"));
+
+    F.Move(F.Shown({180, 110}));
     QCOMPARE(F.Panel.PanelCursor(), int(crDefault));
     QCOMPARE(F.LastHint, QString());
     QCOMPARE(F.Panel.Map().Area(0).GridColor(), F.Panel.RegularGridColor());
@@ -254,62 +383,302 @@ void tst_PanelGestures::heldPressOnEmptySpotChangesNothing()
     QCOMPARE(F.Panel.Map().SelectedIndex(), 0);
 }
 
-void tst_PanelGestures::heldPressWithoutMovingReAddsTheArea()
+void tst_PanelGestures::heldPressWithoutMovingChangesNothing()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 200));
     F.Panel.AddRectArea(20, 20, 80, 80, {}, QStringLiteral("first.html"), {}, {}, {});
     F.Panel.AddRectArea(120, 120, 180, 180, {}, QStringLiteral("second.html"), {}, {}, {});
     F.UseArrow();
+    F.Panel.StartHistory();
     F.Events.clear();
     F.Drag({50, 50}, {});
-    QCOMPARE(F.Panel.Map().Area(1).URL, QStringLiteral("first.html"));
-    QCOMPARE(BoxOf(F.Panel.Map().Area(1)), QRect(QPoint(20, 20), QPoint(80, 80)));
-    QCOMPARE(F.Events, (QStringList{"NewHTML", "UpdateAreas", "AreaSelected(-1)"}));
+    QCOMPARE(Described(F.Panel.Map()),
+             (QStringList{"first.html 20,20,80,80", "second.html 120,120,180,180"}));
+    QCOMPARE(F.Events, QStringList());
+    QVERIFY(!F.Panel.CanUndo());
+}
+
+void tst_PanelGestures::moveStopsAtThePictureEdge_data()
+{
+    AddZoomRows();
 }
 
 void tst_PanelGestures::moveStopsAtThePictureEdge()
 {
-    TPanelFixture F(FFolder.path(), QSize(200, 150));
+    QFETCH(int, zoomSteps);
+    TPanelFixture F(FFolder.path(), QSize(200, 150), zoomSteps);
     F.Panel.AddRectArea(20, 20, 60, 60, {}, {}, {}, {}, {});
     F.Panel.AddPolyArea(Points({{100, 20}, {140, 20}, {120, 60}}), 3, {}, {}, {}, {}, {}, false);
     F.UseArrow();
 
-    F.Drag({40, 40}, {{30, 40}, {0, 40}});
-    QCOMPARE(BoxOf(F.Panel.Map().Area(1)), QRect(QPoint(10, 20), QPoint(50, 60)));
+    F.Drag(F.Shown({40, 40}), {F.Shown({30, 40}), F.Shown({0, 40})});
+    QCOMPARE(BoxOf(F.Panel.Map().Area(0)), QRect(QPoint(10, 20), QPoint(50, 60)));
 
-    // The polygon is now area 0; it stops as soon as one vertex would cross x = 0.
-    F.Drag({120, 30}, {{30, 30}, {10, 30}});
+    // The polygon stops as soon as one vertex would cross x = 0.
+    F.Drag(F.Shown({120, 30}), {F.Shown({30, 30}), F.Shown({10, 30})});
     QCOMPARE(VerticesOf(F.Panel.Map().Area(1)), (QList<QPoint>{{10, 20}, {50, 20}, {30, 60}}));
+}
+
+void tst_PanelGestures::resizePastTheOppositeCornerIsOrdered_data()
+{
+    AddZoomRows();
 }
 
 void tst_PanelGestures::resizePastTheOppositeCornerIsOrdered()
 {
-    TPanelFixture F(FFolder.path(), QSize(200, 150));
+    QFETCH(int, zoomSteps);
+    TPanelFixture F(FFolder.path(), QSize(200, 150), zoomSteps);
     F.Panel.AddRectArea(20, 20, 60, 60, {}, QStringLiteral("a.html"), {}, {}, {});
     F.UseArrow();
     F.Events.clear();
-    F.Drag({22, 22}, {{100, 90}});
+    F.Drag(F.Shown({22, 22}), {F.Shown({100, 90})});
     QCOMPARE(BoxOf(F.Panel.Map().Area(0)), QRect(QPoint(60, 60), QPoint(98, 88)));
     QCOMPARE(F.Panel.Map().Area(0).URL, QStringLiteral("a.html"));
     QCOMPARE(F.Events, QStringList{"NewHTML"}); // no selection or list events after a resize
 }
 
+void tst_PanelGestures::circleHandleUsesStraightDistance_data()
+{
+    AddZoomRows();
+}
+
 void tst_PanelGestures::circleHandleUsesStraightDistance()
 {
-    TPanelFixture F(FFolder.path(), QSize(300, 300));
+    QFETCH(int, zoomSteps);
+    TPanelFixture F(FFolder.path(), QSize(300, 300), zoomSteps);
     F.Panel.AddCircleArea(70, 70, 130, 130, {}, {}, {}, {}, {});
     F.UseArrow();
-    F.Drag({115, 115}, {{130, 140}});
+    F.Drag(F.Shown({114, 114}), {F.Shown({130, 140})});
     QCOMPARE(BoxOf(F.Panel.Map().Area(0)), QRect(QPoint(50, 50), QPoint(150, 150)));
+}
+
+void tst_PanelGestures::polygonVertexStaysInsideRightEdge_data()
+{
+    AddZoomRows();
 }
 
 void tst_PanelGestures::polygonVertexStaysInsideRightEdge()
 {
-    TPanelFixture F(FFolder.path(), QSize(200, 150));
+    QFETCH(int, zoomSteps);
+    TPanelFixture F(FFolder.path(), QSize(200, 150), zoomSteps);
     F.Panel.AddPolyArea(Points({{50, 50}, {20, 100}, {80, 100}}), 3, {}, {}, {}, {}, {}, false);
     F.UseArrow();
-    F.Drag({50, 50}, {{199, 50}, {200, 50}});
-    QCOMPARE(VerticesOf(F.Panel.Map().Area(0)), (QList<QPoint>{{199, 50}, {20, 100}, {80, 100}}));
+    // Grabbed 2 pixels left of the vertex, so the pointer at x = 198 would put it at 200.
+    F.Drag(F.Shown({48, 50}), {F.Shown({196, 50}), F.Shown({198, 50})});
+    QCOMPARE(VerticesOf(F.Panel.Map().Area(0)), (QList<QPoint>{{198, 50}, {20, 100}, {80, 100}}));
+}
+
+void tst_PanelGestures::moveAndResizeKeepTheAreaInItsPlace_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QStringList>("areas");
+
+    const QString Circle = QStringLiteral("b.html 100,20,140,60");
+    const QString Square = QStringLiteral("c.html 20,100,80,100,80,160,20,160");
+    QTest::newRow("moving the first area")
+        << QPoint(40, 40) << QPoint(50, 45) << QStringList{"a.html 30,25,70,65", Circle, Square};
+    QTest::newRow("resizing the first area")
+        << QPoint(22, 22) << QPoint(10, 12) << QStringList{"a.html 8,10,60,60", Circle, Square};
+    QTest::newRow("moving the middle area")
+        << QPoint(120, 40) << QPoint(130, 30)
+        << QStringList{"a.html 20,20,60,60", "b.html 110,10,150,50", Square};
+    QTest::newRow("dragging a vertex of the last area")
+        << QPoint(80, 160) << QPoint(90, 170)
+        << QStringList{"a.html 20,20,60,60", Circle, "c.html 20,100,80,100,90,170,20,160"};
+}
+
+void tst_PanelGestures::moveAndResizeKeepTheAreaInItsPlace()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QStringList, areas);
+
+    TPanelFixture F(FFolder.path(), QSize(200, 200));
+    F.Panel.AddRectArea(20, 20, 60, 60, {}, QStringLiteral("a.html"), {}, {}, {});
+    F.Panel.AddCircleArea(100, 20, 140, 60, {}, QStringLiteral("b.html"), {}, {}, {});
+    F.Panel.AddPolyArea(Points({{20, 100}, {80, 100}, {80, 160}, {20, 160}}), 4, {},
+                        QStringLiteral("c.html"), {}, {}, {}, false);
+    F.UseArrow();
+    F.Panel.SelectArea(1);
+    F.Panel.StartHistory();
+    const QStringList Before = Described(F.Panel.Map());
+
+    F.Drag(from, {to});
+    QCOMPARE(Described(F.Panel.Map()), areas);
+    QCOMPARE(F.Panel.Map().SelectedIndex(), 1);
+    QCOMPARE(F.Panel.UndoStepCount(), 1);
+    F.Panel.Undo();
+    QCOMPARE(Described(F.Panel.Map()), Before);
+}
+
+void tst_PanelGestures::commandsEndAHeldGestureFirst_data()
+{
+    // Area 1 ("b") is held and dragged 10 pixels right when the command comes; the
+    // command acts on the selected area, which is the held one or the one before it.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QStringList>("areas");
+
+    const QString A = QStringLiteral("a 10,10,50,50"), B = QStringLiteral("b 80,80,120,120"),
+                  C = QStringLiteral("c 140,20,180,60");
+    const struct
+    {
+        const char* Name;
+        QStringList Held, Before;
+    } Rows[] = {
+        {"cut", {A, C}, {B, C}},
+        {"delete", {A, C}, {B, C}},
+        {"paste", {A, B, C, "b 88,88,128,128"}, {A, B, C, "a 18,18,58,58"}},
+        {"zoom", {A, B, C}, {A, B, C}},
+        {"tool change", {A, B, C}, {A, B, C}},
+        {"undo", {A, B, C}, {A, B, C}},
+    };
+    for (const auto& Row : Rows) {
+        QTest::addRow("%s with the held area selected", Row.Name) << Row.Name << 1 << Row.Held;
+        QTest::addRow("%s with the area before it selected", Row.Name)
+            << Row.Name << 0 << Row.Before;
+    }
+}
+
+void tst_PanelGestures::commandsEndAHeldGestureFirst()
+{
+    QFETCH(QString, command);
+    QFETCH(int, selected);
+    QFETCH(QStringList, areas);
+
+    TPanelFixture F(FFolder.path(), QSize(200, 200));
+    F.Panel.AddRectArea(10, 10, 50, 50, {}, QStringLiteral("a"), {}, {}, {});
+    F.Panel.AddRectArea(80, 80, 120, 120, {}, QStringLiteral("b"), {}, {}, {});
+    F.Panel.AddCircleArea(140, 20, 180, 60, {}, QStringLiteral("c"), {}, {}, {});
+    F.UseArrow();
+    F.Panel.SelectArea(selected);
+    F.Panel.CopyArea();
+    F.Panel.StartHistory();
+    F.Panel.NudgeSelectedArea(0, 1); // something for undo to take back
+    F.Panel.NudgeSelectedArea(0, -1);
+
+    const QPoint Held = F.Hold({100, 100}, {{110, 100}});
+    QVERIFY(F.Panel.Moving());
+    if (command == "cut")
+        F.Panel.CutArea();
+    else if (command == "delete")
+        F.Panel.DeleteArea();
+    else if (command == "paste")
+        F.Panel.PasteArea(Qt::NoModifier);
+    else if (command == "zoom")
+        F.Panel.ZoomIn();
+    else if (command == "tool change")
+        F.Panel.ChangeAreaMode(asRectangle);
+    else if (command == "undo")
+        F.Panel.Undo();
+    QVERIFY(!F.Panel.Moving());
+    QVERIFY(F.Panel.RubberBand().IsEmpty());
+    QCOMPARE(Described(F.Panel.Map()), areas);
+
+    // The rest of the press is no click, and later clicks bring nothing back.
+    F.Release(Held);
+    QVERIFY(!F.Panel.Drawing());
+    QCOMPARE(Described(F.Panel.Map()), areas);
+    F.Panel.ChangeAreaMode(asNone);
+    F.Click(F.Shown({190, 190}));
+    F.Click(F.Shown({100, 100}));
+    F.Drag(F.Shown({190, 190}), {F.Shown({195, 195})});
+    QCOMPARE(Described(F.Panel.Map()), areas);
+}
+
+void tst_PanelGestures::shiftsAtTheEndsOfThirtyTwoBits_data()
+{
+    // An area read from a page may lie anywhere in the 32-bit range; the picture is
+    // 200 x 200. A shift that would leave the range leaves the area where it was.
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("result"); // the area last in the map afterwards
+    QTest::addColumn<QString>("message");
+
+    const QString Most = QString::number(Most32), Least = QString::number(Least32);
+    const QString NoMessage;
+    const QString InPlace = THotzoniaPanel::PastedInPlaceText;
+    QTest::newRow("paste a rectangle ending at the top of the range")
+        << "rect 100,100," + Most + ',' + Most << "paste"
+        << " 100,100," + Most + ',' + Most << InPlace;
+    QTest::newRow("paste a polygon reaching the top of the range")
+        << "poly 10,10," + Most + ",10,10,50"
+        << "paste"
+        << " 10,10," + Most + ",10,10,50" << InPlace;
+    QTest::newRow("paste a circle from the bottom of the range")
+        << "circle " + Least + ',' + Least + ",20,20"
+        << "paste" << QStringLiteral(" %1,%1,28,28").arg(qint64(Least32) + 8) << NoMessage;
+    QTest::newRow("paste exactly over a rectangle at the top of the range")
+        << "rect 100,100," + Most + ',' + Most << "paste in place"
+        << " 100,100," + Most + ',' + Most << NoMessage;
+    QTest::newRow("nudge right at the top of the range") << "rect 100,10," + Most + ",50"
+                                                         << "nudge right"
+                                                         << " 100,10," + Most + ",50" << NoMessage;
+    QTest::newRow("nudge left at the bottom of the range")
+        << "rect " + Least + ",10,50,50"
+        << "nudge left" << ' ' + Least + ",10,50,50" << NoMessage;
+    QTest::newRow("nudge back from the top of the range")
+        << "rect 100,10," + Most + ",50"
+        << "nudge left" << QStringLiteral(" 99,10,%1,50").arg(Most32 - 1) << NoMessage;
+    QTest::newRow("move an area spanning the whole range")
+        << "rect " + Least + ",10," + Most + ",50"
+        << "move" << ' ' + Least + ",10," + Most + ",50" << NoMessage;
+    QTest::newRow("resize a rectangle from the bottom of the range")
+        << "rect " + Least + ",20,60,60"
+        << "resize" << ' ' + Least + ",20,60,60" << NoMessage;
+    QTest::newRow("drag a vertex of a polygon reaching both ends")
+        << "poly 30,30," + Most + ",30," + Least + ",80"
+        << "resize"
+        << " 40,40," + Most + ",30," + Least + ",80" << NoMessage;
+}
+
+void tst_PanelGestures::shiftsAtTheEndsOfThirtyTwoBits()
+{
+    QFETCH(QString, area);
+    QFETCH(QString, action);
+    QFETCH(QString, result);
+    QFETCH(QString, message);
+
+    TPanelFixture F(FFolder.path(), QSize(200, 200));
+    const QStringList Parts = area.split(u' ');
+    QList<qint32> N;
+    for (const QString& Number : Parts.at(1).split(u','))
+        N << Number.toInt();
+    if (Parts.at(0) == "rect") {
+        F.Panel.AddRectArea(N[0], N[1], N[2], N[3], {}, {}, {}, {}, {});
+    } else if (Parts.at(0) == "circle") {
+        F.Panel.AddCircleArea(N[0], N[1], N[2], N[3], {}, {}, {}, {}, {});
+    } else {
+        TPolyPoints Vertices;
+        for (int I = 0; I + 1 < N.size(); I += 2)
+            Vertices << QPoint(N[I], N[I + 1]);
+        F.Panel.AddPolyArea(Vertices, int(Vertices.size()), {}, {}, {}, {}, {}, false);
+    }
+    F.UseArrow();
+    F.Panel.SelectArea(0);
+    F.Prompts.clear();
+
+    if (action.startsWith("paste")) {
+        F.Panel.CopyArea();
+        F.Panel.PasteArea(action == "paste" ? Qt::NoModifier : Qt::ShiftModifier);
+        QCOMPARE(F.Panel.Map().AreaCount(), 2);
+    } else if (action == "nudge right") {
+        F.Panel.NudgeSelectedArea(1, 0);
+    } else if (action == "nudge left") {
+        F.Panel.NudgeSelectedArea(-1, 0);
+    } else if (action == "move") {
+        F.Drag({100, 30}, {{110, 30}, {90, 40}});
+    } else if (action == "resize") {
+        F.Drag({55, 25}, {{80, 40}});
+        F.Drag({30, 30}, {{40, 40}});
+    }
+    const TMapDocument& Map = F.Panel.Map();
+    QCOMPARE(Described(Map.Area(Map.AreaCount() - 1)), result);
+    if (message.isEmpty())
+        QVERIFY(!F.Prompts.contains(THotzoniaPanel::PastedInPlaceText));
+    else
+        QVERIFY(F.Prompts.contains(message));
 }
 
 void tst_PanelGestures::drawingToolsNeverMoveAreas()

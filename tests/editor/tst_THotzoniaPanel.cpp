@@ -43,6 +43,8 @@ private Q_SLOTS:
     void progressTexts();
     void failedLoadsLeaveTheEditorAsItWas();
     void paintsThePictureNearestNeighbourWithAreasOnTop();
+    void areasStayOffTheMargin_data();
+    void areasStayOffTheMargin();
     void selectAreaAlwaysTellsTheHost();
     void clearMapEmptiesPictureAndMap();
 
@@ -246,6 +248,44 @@ void tst_THotzoniaPanel::paintsThePictureNearestNeighbourWithAreasOnTop()
     for (QPoint Handle : {QPoint(20, 40), QPoint(210, 40), QPoint(210, 130), QPoint(20, 130)}) {
         QCOMPARE(Zoomed.pixel(Handle + Margin), qRgb(0, 0, 0));
         QCOMPARE(Zoomed.pixel(Handle + Margin + QPoint(1, 1)), qRgb(255, 255, 255));
+    }
+}
+
+void tst_THotzoniaPanel::areasStayOffTheMargin_data()
+{
+    QTest::addColumn<int>("zoomSteps");
+    QTest::newRow("100 %") << 0;
+    QTest::newRow("200 %") << 1;
+    QTest::newRow("50 %") << -1;
+}
+
+void tst_THotzoniaPanel::areasStayOffTheMargin()
+{
+    QFETCH(int, zoomSteps);
+    THotzoniaPanel Panel;
+    QString Error;
+    QVERIFY(Panel.LoadGraphic(Picture(QStringLiteral("margin.png"), 120, 80), true, Error));
+    for (int I = 0; I < zoomSteps; ++I)
+        Panel.ZoomIn();
+    for (int I = 0; I > zoomSteps; --I)
+        Panel.ZoomOut();
+    Panel.LayoutPanel();
+    const QImage Bare = Panel.grab().toImage();
+
+    // One area reaches past every edge, as a page may give it; a polygon's handles at
+    // the picture's corners would reach into the margin.
+    Panel.AddRectArea(-30, -30, 150, 110, {}, {}, {}, {}, {});
+    Panel.AddPolyArea({{0, 0}, {119, 0}, {119, 79}, {0, 79}}, 4, {}, {}, {}, {}, {}, false);
+    const QImage Painted = Panel.grab().toImage();
+
+    const QRect Picture(QPoint(8, 8), Panel.DisplaySize());
+    QVERIFY(Painted.pixel(Picture.topLeft() + QPoint(2, 2)) != Bare.pixel(8 + 2, 8 + 2));
+    for (int Y = 0; Y < Painted.height(); ++Y) {
+        for (int X = 0; X < Painted.width(); ++X) {
+            if (!Picture.contains(X, Y) && Painted.pixel(X, Y) != Bare.pixel(X, Y))
+                QFAIL(
+                    qPrintable(QStringLiteral("area paint in the margin at %1,%2").arg(X).arg(Y)));
+        }
     }
 }
 
