@@ -351,7 +351,12 @@ bool TfrmHotzoniaMain::eventFilter(QObject* Watched, QEvent* Event)
     // passed on to the parents of its receiver is seen only the first time.
     if (Event->type() == QEvent::KeyPress) {
         const QWidget* Receiver = QApplication::focusWidget();
-        if (Watched == Receiver && NudgeKeyPressed(static_cast<QKeyEvent*>(Event)))
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        if (Watched == Receiver && !Key->isAutoRepeat()) {
+            FKeyDown = Key->key();
+            FKeyDownModifiers = Key->modifiers();
+        }
+        if (Watched == Receiver && NudgeKeyPressed(Key))
             return true;
     } else if (Event->type() == QEvent::KeyRelease) {
         QWidget* Receiver = QApplication::focusWidget() ? QApplication::focusWidget() : this;
@@ -369,7 +374,11 @@ void TfrmHotzoniaMain::FormKeyUp(QKeyEvent* Event)
 {
     if (Event->isAutoRepeat())
         return;
-    const Qt::KeyboardModifiers Modifiers = Event->modifiers();
+    Qt::KeyboardModifiers Modifiers = Event->modifiers();
+    if (Event->key() == FKeyDown) {
+        Modifiers = FKeyDownModifiers;
+        FKeyDown = 0;
+    }
     const auto Run = [this](int Tag) {
         if (Command(Tag)->isEnabled())
             MenuClick(Command(Tag));

@@ -145,6 +145,7 @@ private:
     void BindEditorEvents();
     void ApplyPanelSizes();
     void FormActivate();
+    // Acts on a key's release, with the modifiers held when it went down.
     void FormKeyUp(QKeyEvent* Event);
     void AreaCreated();
     void PageChanged();
@@ -186,6 +187,10 @@ private:
     QString FPreviewFile;
     bool FFirstActivation = true;
     bool FZooming = false;
+    // The last key pressed and the modifiers held then: a user who lets go of Ctrl a
+    // moment before X still pressed Ctrl+X.
+    int FKeyDown = 0;
+    Qt::KeyboardModifiers FKeyDownModifiers;
 
     QHash<int, QAction*> FCommands;
     QHash<int, std::function<void()>> FActions;

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void areaPanelsFollowEveryChange();
     void keysDuringADragEndItFirst_data();
     void keysDuringADragEndItFirst();
+    void ctrlLetGoFirstStillCounts_data();
+    void ctrlLetGoFirstStillCounts();
 
 private:
     // A new map on a 200 x 150 picture with a rectangle, a circle and a square polygon.
@@ -436,6 +438,39 @@ void tst_EditingCommands::keysDuringADragEndItFirst()
                  QRect(QPoint(100, 20), QPoint(140, 60)));
     }
     QCOMPARE(FWindow->Panels().AreaList().count(), urls.size());
+}
+
+void tst_EditingCommands::ctrlLetGoFirstStillCounts_data()
+{
+    QTest::addColumn<bool>("ctrlFirst");
+    QTest::newRow("X let go, then Ctrl") << false;
+    // Typed quickly, or sent by a tool such as xdotool: the letter's release comes
+    // without the Ctrl that was held when it went down.
+    QTest::newRow("Ctrl let go, then X") << true;
+}
+
+void tst_EditingCommands::ctrlLetGoFirstStillCounts()
+{
+    QFETCH(bool, ctrlFirst);
+    OpenMapWithThreeAreas();
+    auto* Surface = FWindow->findChild<QScrollArea*>(QStringLiteral("scrImage"));
+    Surface->setFocus();
+    Editor().SelectArea(1);
+
+    QTest::keyPress(Surface, Qt::Key_Control);
+    QTest::keyPress(Surface, Qt::Key_X, Qt::ControlModifier);
+    if (ctrlFirst) {
+        QTest::keyRelease(Surface, Qt::Key_Control);
+        QTest::keyRelease(Surface, Qt::Key_X, Qt::NoModifier);
+    } else {
+        QTest::keyRelease(Surface, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyRelease(Surface, Qt::Key_Control);
+    }
+    QCOMPARE(AreaUrls(), (QStringList{"hall.html", ""}));
+
+    // A plain X afterwards is no command.
+    QTest::keyClick(Surface, Qt::Key_X);
+    QCOMPARE(Editor().Map().AreaCount(), 2);
 }
 
 QTEST_MAIN(tst_EditingCommands)
