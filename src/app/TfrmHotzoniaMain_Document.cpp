@@ -438,36 +438,37 @@ Qt::DropAction TfrmHotzoniaMain::DropActionFor(Qt::DropActions Offered)
     return Qt::IgnoreAction;
 }
 
-void TfrmHotzoniaMain::dragEnterEvent(QDragEnterEvent* Event)
+namespace {
+
+// Takes files offered as a copy or a link, never as a move; false when refused.
+bool AcceptFileDrop(QDropEvent* Event)
 {
-    const Qt::DropAction Action = DropActionFor(Event->possibleActions());
-    if (!Event->mimeData()->hasUrls() || Action == Qt::IgnoreAction)
-        return;
+    const Qt::DropAction Action = TfrmHotzoniaMain::DropActionFor(Event->possibleActions());
+    if (!Event->mimeData()->hasUrls() || Action == Qt::IgnoreAction) {
+        Event->ignore();
+        return false;
+    }
     Event->setDropAction(Action);
     Event->accept();
+    return true;
+}
+
+} // namespace
+
+void TfrmHotzoniaMain::dragEnterEvent(QDragEnterEvent* Event)
+{
+    AcceptFileDrop(Event);
 }
 
 void TfrmHotzoniaMain::dragMoveEvent(QDragMoveEvent* Event)
 {
-    const Qt::DropAction Action = DropActionFor(Event->possibleActions());
-    if (!Event->mimeData()->hasUrls() || Action == Qt::IgnoreAction) {
-        Event->ignore();
-        return;
-    }
-    Event->setDropAction(Action);
-    Event->accept();
+    AcceptFileDrop(Event);
 }
 
 void TfrmHotzoniaMain::dropEvent(QDropEvent* Event)
 {
-    const Qt::DropAction Action = DropActionFor(Event->possibleActions());
-    if (!Event->mimeData()->hasUrls() || Action == Qt::IgnoreAction) {
-        Event->ignore();
-        return;
-    }
-    Event->setDropAction(Action);
-    Event->accept();
-    dftMainDrop(Event->mimeData()->urls());
+    if (AcceptFileDrop(Event))
+        dftMainDrop(Event->mimeData()->urls());
 }
 
 void TfrmHotzoniaMain::dftMainDrop(const QList<QUrl>& Files)
