@@ -158,7 +158,7 @@ void BM_HoverMove(benchmark::State& State)
     THotzoniaPanel Panel;
     LoadBlankPicture(Panel, QSize(2000, 2000), State);
     TPolyPoints Points;
-    for (int I = 0; I < 10000; ++I) {
+    for (int I = 0; I < int(State.range(0)); ++I) {
         const int X = (I * 37) % 1900, Y = (I * 53) % 1900;
         switch (I % 3) {
         case 0:
@@ -185,7 +185,7 @@ void BM_HoverMove(benchmark::State& State)
     }
     State.counters["areas"] = Panel.Map().AreaCount();
 }
-BENCHMARK(BM_HoverMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HoverMove)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // One undoable change on a crowded map: each nudge moves another area, so every
 // iteration records a step, and the map's lists, shared with the previous step until
@@ -205,7 +205,12 @@ void BM_UndoableNudge(benchmark::State& State)
     State.counters["steps"] = Panel.UndoStepCount();
     State.counters["MB_per_step"] = (PeakResidentMB() - RssBefore) / qMax(1, Panel.UndoStepCount());
 }
-BENCHMARK(BM_UndoableNudge)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_UndoableNudge)
+    ->Arg(100)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
 
 void BM_LoadGraphic(benchmark::State& State)
 {

@@ -39,7 +39,12 @@ void BM_RegenerateHTML(benchmark::State& State)
         Map.RegenerateHTML();
     State.SetBytesProcessed(State.iterations() * Bytes);
 }
-BENCHMARK(BM_RegenerateHTML)->Arg(10)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RegenerateHTML)
+    ->Arg(10)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_RegionIndexAtMiss(benchmark::State& State)
 {
@@ -47,7 +52,7 @@ void BM_RegionIndexAtMiss(benchmark::State& State)
     for (auto _ : State)
         benchmark::DoNotOptimize(Map.RegionIndexAt({-5, -5}));
 }
-BENCHMARK(BM_RegionIndexAtMiss)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RegionIndexAtMiss)->Arg(300)->Arg(3000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
