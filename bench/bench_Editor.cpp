@@ -195,15 +195,16 @@ void BM_UndoableNudge(benchmark::State& State)
     THotzoniaPanel Panel;
     LoadBlankPicture(Panel, QSize(6000, 4000), State);
     AddCrowdedMap(Panel, int(State.range(0)));
-    Panel.StartHistory();
+    Panel.History().Start();
     const double RssBefore = PeakResidentMB();
     int Step = 0;
     for (auto _ : State) {
         Panel.SelectArea(Step++ % Panel.Map().AreaCount());
-        Panel.NudgeSelectedArea(Step % 2 ? 1 : -1, 0);
+        Panel.Edits().NudgeSelectedArea(Step % 2 ? 1 : -1, 0);
     }
-    State.counters["steps"] = Panel.UndoStepCount();
-    State.counters["MB_per_step"] = (PeakResidentMB() - RssBefore) / qMax(1, Panel.UndoStepCount());
+    State.counters["steps"] = Panel.History().StepCount();
+    State.counters["MB_per_step"] =
+        (PeakResidentMB() - RssBefore) / qMax(1, Panel.History().StepCount());
 }
 BENCHMARK(BM_UndoableNudge)
     ->Arg(100)

@@ -196,9 +196,9 @@ void TfrmHotzoniaMain::BindEditorEvents()
         pumContext->popup(QCursor::pos());
     };
     FEditor->OnAreaCreated = [this](QObject*) { AreaCreated(); };
-    FEditor->OnHistoryChanged = [this](QObject*) {
+    FEditor->History().OnHistoryChanged = [this](QObject*) {
         UpdateCommandStates();
-        setWindowModified(FEditor->IsModified());
+        setWindowModified(FEditor->History().IsModified());
     };
     FEditor->OnMapRestored = [this](QObject*) {
         UpdateCaption();
@@ -318,7 +318,7 @@ void TfrmHotzoniaMain::FormActivate()
         SyncToolButtons();
     }
     RefreshPanels(rpAll);
-    if (FEditor->GraphicFilename().isEmpty())
+    if (FEditor->Map().GraphicFilename().isEmpty())
         timerFirstActivateWizard.start();
 }
 
@@ -326,7 +326,7 @@ void TfrmHotzoniaMain::FormActivate()
 
 void TfrmHotzoniaMain::closeEvent(QCloseEvent* Event)
 {
-    if (!FEditor->GraphicFilename().isEmpty() && !CloseMap()) {
+    if (!FEditor->Map().GraphicFilename().isEmpty() && !CloseMap()) {
         Event->ignore();
         return;
     }
@@ -425,7 +425,7 @@ bool TfrmHotzoniaMain::NudgeKeyPressed(const QKeyEvent* Event)
         return false;
     if (Modifiers == Qt::ShiftModifier)
         Step *= 10;
-    FEditor->NudgeSelectedArea(Step.x(), Step.y());
+    FEditor->Edits().NudgeSelectedArea(Step.x(), Step.y());
     return true;
 }
 
@@ -469,7 +469,7 @@ void TfrmHotzoniaMain::PageChanged()
 
 void TfrmHotzoniaMain::AreaCreated()
 {
-    FEditor->RegenerateHTML();
+    FEditor->Map().RegenerateHTML();
     // Shift keeps the drawing tool, so several areas can be drawn in a row.
     if (QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)) {
         UpdateCommandStates();
@@ -541,7 +541,7 @@ void TfrmHotzoniaMain::DeleteSelectedArea()
     if (!AskYesNo(QStringLiteral("Confirm Deletion"),
                   QStringLiteral("Do you wish to delete the selected area?"), this))
         return;
-    FEditor->DeleteArea();
+    FEditor->Edits().DeleteArea();
     spMain->clear();
 }
 
@@ -555,9 +555,9 @@ void TfrmHotzoniaMain::ResetView()
 
 void TfrmHotzoniaMain::ApplyAreaColors()
 {
-    FEditor->SetMouseOverGridColor(Settings().ColorMouseOver());
-    FEditor->SetSelectedGridColor(Settings().ColorSelected());
-    FEditor->SetRegularGridColor(Settings().ColorRegular());
+    FEditor->Map().SetMouseOverGridColor(Settings().ColorMouseOver());
+    FEditor->Map().SetSelectedGridColor(Settings().ColorSelected());
+    FEditor->Map().SetRegularGridColor(Settings().ColorRegular());
 }
 
 void TfrmHotzoniaMain::ShowAbout()

@@ -50,7 +50,8 @@ QString TfrmHotzoniaMain::HtmlFilter()
 
 QString TfrmHotzoniaMain::CurrentMapFile() const
 {
-    return FEditor->HTMLFilename().isEmpty() ? FEditor->GraphicFilename() : FEditor->HTMLFilename();
+    return FEditor->Map().HTMLFilename().isEmpty() ? FEditor->Map().GraphicFilename()
+                                                   : FEditor->Map().HTMLFilename();
 }
 
 bool TfrmHotzoniaMain::AskOpenFileName(QString& FileName, const QString& FileFilter)
@@ -87,7 +88,7 @@ bool TfrmHotzoniaMain::AskSaveFileName(QString& FileName)
 
 bool TfrmHotzoniaMain::NewMapFromPicture(QString FileName)
 {
-    if (!FEditor->GraphicFilename().isEmpty() && !CloseMap())
+    if (!FEditor->Map().GraphicFilename().isEmpty() && !CloseMap())
         return false;
     if (FileName.isEmpty() && !AskOpenFileName(FileName, PictureFilter()))
         return false;
@@ -106,18 +107,18 @@ bool TfrmHotzoniaMain::StartNewMap(const QString& FileName)
         ShowInformation(Error, this);
         return false;
     }
-    FEditor->SetHTMLFilename(QString());
-    FEditor->SetBorder(0);
+    FEditor->Map().SetHTMLFilename(QString());
+    FEditor->Map().SetBorder(0);
     FEditor->show();
-    FRecentFiles->AddFile(FEditor->GraphicFilename());
+    FRecentFiles->AddFile(FEditor->Map().GraphicFilename());
     ShowZoom();
     scrImage->verticalScrollBar()->setValue(0);
     scrImage->horizontalScrollBar()->setValue(0);
     MenuClick(Command(cmRectangle));
     UpdateCaption();
     RefreshPanels(rpAll);
-    FEditor->RegenerateHTML();
-    FEditor->StartHistory();
+    FEditor->Map().RegenerateHTML();
+    FEditor->History().Start();
     return true;
 }
 
@@ -125,7 +126,7 @@ bool TfrmHotzoniaMain::CloseMap()
 {
     // A value still being typed in a grid is a change too.
     FPanels->CommitPropertyEdits();
-    if (FEditor->IsModified()) {
+    if (FEditor->History().IsModified()) {
         switch (AskYesNoCancel(QStringLiteral("Save Changes?"),
                                QStringLiteral("Do you wish to save this map file?"), this)) {
         case TPromptAnswer::Yes:
@@ -148,15 +149,15 @@ bool TfrmHotzoniaMain::CloseMap()
 bool TfrmHotzoniaMain::SaveMap()
 {
     FPanels->CommitPropertyEdits();
-    if (FEditor->HTMLFilename().isEmpty())
+    if (FEditor->Map().HTMLFilename().isEmpty())
         return SaveMapAs();
-    return WritePage(FEditor->HTMLFilename());
+    return WritePage(FEditor->Map().HTMLFilename());
 }
 
 bool TfrmHotzoniaMain::SaveMapAs()
 {
     FPanels->CommitPropertyEdits();
-    QString FileName = FEditor->HTMLFilename();
+    QString FileName = FEditor->Map().HTMLFilename();
     if (!AskSaveFileName(FileName))
         return false;
     // Declining to replace a page leaves everything as it was, the map's own page too.
@@ -170,8 +171,9 @@ bool TfrmHotzoniaMain::WritePage(const QString& FileName)
 {
     QString Page;
     FEditor->GenerateHTML(QStringLiteral("Quillfern Hotzonia map file"),
-                          FEditor->Map().GraphicFileNameOnly(), FEditor->MapName(),
-                          FEditor->DefaultURL(), quint8(FEditor->Border() & 0xFF), true, Page);
+                          FEditor->Map().GraphicFileNameOnly(), FEditor->Map().MapName(),
+                          FEditor->Map().DefaultURL(), quint8(FEditor->Map().Border() & 0xFF), true,
+                          Page);
     QString Error;
     // The page is replaced all at once: a failed write leaves the old page intact.
     if (!WriteTextFile(Page, FileName, &Error)) {
@@ -180,8 +182,8 @@ bool TfrmHotzoniaMain::WritePage(const QString& FileName)
     }
     // Only a page that was written becomes the map's page: after a failure the next
     // Save asks again instead of repeating it.
-    FEditor->SetHTMLFilename(FileName);
-    FEditor->MarkSaved();
+    FEditor->Map().SetHTMLFilename(FileName);
+    FEditor->History().MarkSaved();
     FRecentFiles->AddFile(FileName);
     CopyPictureBeside(FileName);
     return true;
@@ -191,7 +193,7 @@ void TfrmHotzoniaMain::CopyPictureBeside(const QString& PageFile)
 {
     // The page names the picture without a folder, so it must stand beside the page;
     // a file of that name already there is never replaced.
-    const QString Picture = FEditor->GraphicFilename();
+    const QString Picture = FEditor->Map().GraphicFilename();
     const QString Beside =
         QFileInfo(PageFile).absolutePath() + u'/' + QFileInfo(Picture).fileName();
     if (IsSameFile(Picture, Beside))
@@ -246,11 +248,11 @@ void TfrmHotzoniaMain::ChangePicture()
         ShowInformation(Error, this);
         return;
     }
-    FRecentFiles->AddFile(FEditor->GraphicFilename());
+    FRecentFiles->AddFile(FEditor->Map().GraphicFilename());
     ShowZoom();
     UpdateCaption();
     RefreshPanels(rpImageGrid);
-    FEditor->RegenerateHTML();
+    FEditor->Map().RegenerateHTML();
 }
 
 void TfrmHotzoniaMain::UpdateCaption()
@@ -258,7 +260,7 @@ void TfrmHotzoniaMain::UpdateCaption()
     // "[*]" shows as "*" while the map has unsaved changes.
     setWindowTitle(ProductInfo::Title() + QStringLiteral(" - ") +
                    FEditor->Map().GraphicFileNameOnly() + QStringLiteral("[*]"));
-    setWindowModified(FEditor->IsModified());
+    setWindowModified(FEditor->History().IsModified());
 }
 
 void TfrmHotzoniaMain::DeleteTempFiles()
@@ -287,7 +289,7 @@ void TfrmHotzoniaMain::OpenAnyFile(const QString& FileName)
 
 void TfrmHotzoniaMain::OpenFromHtml(QString FileName)
 {
-    if (!FEditor->GraphicFilename().isEmpty() && !CloseMap())
+    if (!FEditor->Map().GraphicFilename().isEmpty() && !CloseMap())
         return;
     if (FileName.isEmpty() && !AskOpenFileName(FileName, HtmlFilter()))
         return;
@@ -335,8 +337,8 @@ void TfrmHotzoniaMain::LoadMapFromHtml(const QString& HtmlFileName, const QStrin
                                        "Please verify your HTML file."),
                         this);
     } else {
-        if (FEditor->Border() < 0)
-            FEditor->SetBorder(0);
+        if (FEditor->Map().Border() < 0)
+            FEditor->Map().SetBorder(0);
         QString Error;
         if (!FEditor->LoadGraphic(Picture, true, Error)) {
             // A page may name a picture that is not on this disk (a web address, a
@@ -355,33 +357,33 @@ void TfrmHotzoniaMain::LoadMapFromHtml(const QString& HtmlFileName, const QStrin
             LeftOut = ::ImportMap(Map, *FParser, MapSeq);
         });
         // The page's image refers to the map by this name: saving must keep it.
-        FEditor->SetMapName(MapName);
+        FEditor->Map().SetMapName(MapName);
         FRecentFiles->AddFile(HtmlFileName);
         if (LeftOut > 0)
             ShowInformation(LeftOutAreasMessage(LeftOut, MapName), this);
     }
-    FEditor->SetHTMLFilename(QString());
+    FEditor->Map().SetHTMLFilename(QString());
     MenuClick(Command(cmSelectArrow));
     RefreshPanels(rpAll);
-    FEditor->RegenerateHTML();
-    FEditor->StartHistory();
+    FEditor->Map().RegenerateHTML();
+    FEditor->History().Start();
     UpdateCaption();
 }
 
 void TfrmHotzoniaMain::ShowWizard()
 {
-    if (!FEditor->GraphicFilename().isEmpty() && !CloseMap())
+    if (!FEditor->Map().GraphicFilename().isEmpty() && !CloseMap())
         return;
     UpdateCommandStates();
     const TWizardResult Result = RunWizard(*FParser, this);
     switch (Result.Code) {
     case wmCreate:
         if (NewMapFromPicture(Result.FileName)) {
-            FEditor->SetMapName(Result.MapName);
-            FEditor->SetDefaultURL(Result.DefaultURL);
-            FEditor->SetDefaultTarget(Result.DefaultTarget);
-            FEditor->RegenerateHTML();
-            FEditor->StartHistory();
+            FEditor->Map().SetMapName(Result.MapName);
+            FEditor->Map().SetDefaultURL(Result.DefaultURL);
+            FEditor->Map().SetDefaultTarget(Result.DefaultTarget);
+            FEditor->Map().RegenerateHTML();
+            FEditor->History().Start();
             RefreshPanels(rpAll);
         }
         break;

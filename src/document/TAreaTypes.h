@@ -68,6 +68,16 @@ struct TAreaPoly
 // Texts longer than this are cut when they are stored.
 inline constexpr int MaxAreaTextLength = 2048;
 
+// The texts of an area, given by name: {.URL = "a.html", .AltText = "Home"}.
+struct TAreaTexts
+{
+    QString Name;
+    QString URL;
+    QString MouseOverText;
+    QString AltText;
+    QString Target;
+};
+
 // One area. Exactly one of Box, Circle and Poly is set, the one Style names.
 struct TAreaRec
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/AreaGeometry.h"
 #include "document/TAreaTypes.h"
 
 #include <QList>
@@ -56,9 +57,16 @@ public:
     // The first area whose region holds the picture pixel, or -1; older areas win.
     int RegionIndexAt(QPoint Pixel) const;
 
-    // Each returns the new area's index; texts come in the order name, URL, mouse-over
-    // text, alt text, target and are cut to MaxAreaTextLength characters. Adding creates the lists
-    // when they are absent, clears the selection and regenerates the HTML.
+    // The first area with a handle at the picture point, else the first whose region
+    // holds it, or -1; Handle tells which handle was hit (none for a body).
+    int AreaAt(QPoint Picture, TAreaHandle& Handle) const;
+
+    // Stores a copy of Area, an area made by RectArea, CircleArea or PolyArea, as the
+    // last one, with its texts cut to MaxAreaTextLength characters, and returns its
+    // index (-1 for an area of no kind). Adding creates the lists when they are absent,
+    // clears the selection and regenerates the HTML.
+    int AddArea(const TAreaRec& Area);
+    // The same with the texts in the order name, URL, mouse-over text, alt text, target.
     int AddRectArea(qint32 X1, qint32 Y1, qint32 X2, qint32 Y2, const QString& Name,
                     const QString& URL, const QString& MouseOverText, const QString& AltText,
                     const QString& Target);
@@ -66,12 +74,11 @@ public:
                       const QString& URL, const QString& MouseOverText, const QString& AltText,
                       const QString& Target);
     // Takes the first Count points, however many (drawing stops at MaxPolyPoints, pages
-    // may hold more); Shifted moves each 8 pixels right and down, as pasting does.
+    // may hold more); Shifted moves each PasteOffset pixels right and down, as pasting
+    // does, unless that would leave the 32-bit range.
     int AddPolyArea(const TPolyPoints& Points, int Count, const QString& Name, const QString& URL,
                     const QString& MouseOverText, const QString& AltText, const QString& Target,
                     bool Shifted);
-    // A copy of Area, texts and all, as the last area; -1 for an area of no kind.
-    int AddArea(const TAreaRec& Area);
     // Drops the area and its region; selection and hot indices follow the shift, and
     // point nowhere when they named the removed area. Does not regenerate the HTML.
     void RemoveArea(int Index);
@@ -149,6 +156,10 @@ public:
     void SetBorder(qint32 Value) { FBorder = Value; }
     QString GraphicFilename() const { return FGraphicFilename; }
     void SetGraphicFilename(const QString& Value) { FGraphicFilename = Value; }
+    // The full path of the page the map is saved to, kept for the host (empty: not
+    // saved yet). Clearing or restoring the map leaves it alone.
+    QString HTMLFilename() const { return FHTMLFilename; }
+    void SetHTMLFilename(const QString& Value) { FHTMLFilename = Value; }
 
     // Display state colours (0x00BBGGRR); changing one recolours no existing area until
     // that area is shown in a state again.
@@ -169,15 +180,16 @@ public:
     // editor that owns the document).
     TStatusMessageEvent OnNewHTML;
     TStatusMessageEvent OnAreaHint;
+    // Areas were added, removed, reshaped, reordered or restored: whoever shows them
+    // draws them again.
+    std::function<void(QObject* Sender)> OnAreasChanged;
     void SetEventSender(QObject* Sender) { FEventSender = Sender; }
 
 private:
-    int AppendArea(TAreaRec Area, std::shared_ptr<const TAreaRegion> Region, const QString& Name,
-                   const QString& URL, const QString& MouseOverText, const QString& AltText,
-                   const QString& Target);
     void RaiseNewHTML(const QString& Html);
     // Stores a geometry change of the area at Index with a hit region to match.
     void ReplaceGeometry(int Index, TAreaRec Area);
+    void AreasChanged();
     bool IsValidIndex(int Index) const { return Index >= 0 && Index < AreaCount(); }
 
     std::optional<QList<TAreaRec>> FAreas;
@@ -191,6 +203,7 @@ private:
     QString FDefaultTarget;
     qint32 FBorder = 0;
     QString FGraphicFilename;
+    QString FHTMLFilename;
 
     TColor FRegularGridColor = 0x00A0A0A0;
     TColor FRegularBoxColor = 0x00000000;

@@ -16,6 +16,8 @@ THotzoniaPanel::THotzoniaPanel(QWidget* Parent) : QWidget(Parent)
 {
     // The document speaks for the editor: its events reach the host with us as sender.
     FMap.SetEventSender(this);
+    FMap.OnAreasChanged = [this](QObject*) { update(); };
+    FHistory.SetEventSender(this);
     setMouseTracking(true);
     FPressTimer.setSingleShot(true);
     FPressTimer.setInterval(PressDelay);
@@ -46,11 +48,6 @@ int THotzoniaPanel::AddPolyArea(const TPolyPoints& Points, int Count, const QStr
     return FMap.AddPolyArea(Points, Count, Name, URL, MouseOverText, AltText, Target, Shifted);
 }
 
-void THotzoniaPanel::SetAreaProperty(quint8 PropertyIndex, const QString& Value)
-{
-    FMap.SetAreaProperty(PropertyIndex, Value);
-}
-
 void THotzoniaPanel::SelectArea(int Index)
 {
     FMap.SelectArea(Index);
@@ -68,7 +65,7 @@ void THotzoniaPanel::ClearMap()
     EndGestures();
     SetPanelCursor(crDefault);
     update();
-    StartHistory();
+    FHistory.Start();
 }
 
 void THotzoniaPanel::ImportMap(const std::function<void(TMapDocument&)>& Importer)
@@ -78,7 +75,7 @@ void THotzoniaPanel::ImportMap(const std::function<void(TMapDocument&)>& Importe
     FMap.SelectArea(-1);
     FMap.SetHotIndex(-1);
     update();
-    StartHistory();
+    FHistory.Start();
 }
 
 bool THotzoniaPanel::GenerateHTML(const QString& Title, const QString& ImageSource,
@@ -97,12 +94,6 @@ void THotzoniaPanel::ShowAreaRegular(int Index)
 void THotzoniaPanel::ShowAreaHot(int Index)
 {
     if (FMap.ShowAreaHot(Index))
-        RepaintArea(Index);
-}
-
-void THotzoniaPanel::ShowAreaSelected(int Index)
-{
-    if (FMap.ShowAreaSelected(Index))
         RepaintArea(Index);
 }
 
@@ -156,9 +147,9 @@ bool THotzoniaPanel::LoadGraphic(const QString& FileName, bool NewMap, QString& 
     EndGestures();
     update();
     if (NewMap)
-        StartHistory();
+        FHistory.Start();
     else
-        CommitChange(QStringLiteral("Change Picture"));
+        FHistory.Record(QStringLiteral("Change Picture"));
     return true;
 }
 

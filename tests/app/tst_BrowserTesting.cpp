@@ -123,7 +123,7 @@ void tst_BrowserTesting::pagesGoToThePageFolder()
     QVERIFY(!PicturePath.isEmpty());
     if (!SavedPage.isEmpty()) {
         QVERIFY(QDir().mkpath(QFileInfo(FFolder->filePath(SavedPage)).absolutePath()));
-        FWindow->Editor().SetHTMLFilename(FFolder->filePath(SavedPage));
+        FWindow->Editor().Map().SetHTMLFilename(FFolder->filePath(SavedPage));
     }
 
     for (int Test = 0; Test < 2; ++Test)
@@ -162,7 +162,7 @@ void tst_BrowserTesting::noTemporaryNameOpensNothing()
     TScriptedPrompter Prompter;
     QVERIFY(!NewMap(FFolder->path()).isEmpty());
     // The page's folder has gone since the map was saved there.
-    FWindow->Editor().SetHTMLFilename(FFolder->filePath(QStringLiteral("gone/map.html")));
+    FWindow->Editor().Map().SetHTMLFilename(FFolder->filePath(QStringLiteral("gone/map.html")));
     Prompter.Answer(TPromptAnswer::Ok);
     FWindow->MenuClick(FWindow->Command(cmTestDefault));
     QCOMPARE(
@@ -248,7 +248,7 @@ void tst_BrowserTesting::copyMapPutsTheMapCodeOnTheClipboard()
 {
     TScriptedPrompter Prompter;
     QVERIFY(!NewMap(FFolder->filePath(QStringLiteral("pics"))).isEmpty());
-    FWindow->Editor().SetMapName(QStringLiteral("banner_map"));
+    FWindow->Editor().Map().SetMapName(QStringLiteral("banner_map"));
     QGuiApplication::clipboard()->clear();
 
     Prompter.Answer(TPromptAnswer::Ok);

@@ -113,7 +113,7 @@ void tst_EditingCommands::OpenMapWithThreeAreas()
     Editor().AddCircleArea(100, 20, 140, 60, {}, QStringLiteral("round.html"), {}, {}, {});
     const TPolyPoints Square{{20, 80}, {80, 80}, {80, 140}, {20, 140}};
     Editor().AddPolyArea(Square, 4, {}, {}, {}, QStringLiteral("Garden"), {}, false);
-    Editor().StartHistory();
+    Editor().History().Start();
     FWindow->RefreshPanels(rpAll);
     FWindow->MenuClick(Command(cmSelectArrow));
 }
@@ -194,7 +194,7 @@ void tst_EditingCommands::gridEditIsUndoneEverywhere()
     Choices->setCurrentText(TargetChoices().first());
     QTest::keyClick(Choices, Qt::Key_Return);
     QCOMPARE(Editor().Map().Area(1).Target, QString());
-    QCOMPARE(Editor().UndoStepCount(), 1);
+    QCOMPARE(Editor().History().StepCount(), 1);
 }
 
 void tst_EditingCommands::arrowKeysNudgeTheSelectedAreaInOneStep()
@@ -219,7 +219,7 @@ void tst_EditingCommands::arrowKeysNudgeTheSelectedAreaInOneStep()
     QCOMPARE(QRect(QPoint(Box.Left, Box.Top), QPoint(Box.Right, Box.Bottom)),
              QRect(QPoint(23, 30), QPoint(63, 70)));
     QVERIFY(HtmlPaneText().contains(QStringLiteral("23,30,63,70")));
-    QCOMPARE(Editor().UndoStepCount(), 1);
+    QCOMPARE(Editor().History().StepCount(), 1);
 
     FWindow->MenuClick(Command(cmUndo));
     QCOMPARE(HtmlPaneText(), Before);
@@ -230,7 +230,7 @@ void tst_EditingCommands::newMapStartsWithNothingToUndo()
 {
     OpenMapWithThreeAreas();
     Editor().SelectArea(0);
-    Editor().DeleteArea();
+    Editor().Edits().DeleteArea();
     QVERIFY(Command(cmUndo)->isEnabled());
 
     const QString Next = PictureFiles::WriteImage(FFolder->path(), QStringLiteral("next.png"),
@@ -239,17 +239,17 @@ void tst_EditingCommands::newMapStartsWithNothingToUndo()
     Prompter.Answer(TPromptAnswer::No); // do not save the old map
     Prompter.AnswerFile(Next);
     FWindow->MenuClick(Command(cmNew));
-    QCOMPARE(Editor().GraphicFilename(), Next);
+    QCOMPARE(Editor().Map().GraphicFilename(), Next);
     const QString NewMap = HtmlPaneText();
 
     QVERIFY(!Command(cmUndo)->isEnabled());
-    Editor().Undo();
+    Editor().History().Undo();
     QCOMPARE(HtmlPaneText(), NewMap);
     QCOMPARE(Editor().GraphicInfo().Width, 90);
 
     // A map opened from a page starts its own history too.
     Editor().AddRectArea(1, 1, 9, 9, {}, {}, {}, {}, {});
-    Editor().CommitChange(QStringLiteral("Add"));
+    Editor().History().Record(QStringLiteral("Add"));
     const QString Page = PictureFiles::WriteBytes(
         FFolder->path(), QStringLiteral("page.html"),
         "<img src=\"next.png\" usemap=\"#m\"><map name=\"m\">"
@@ -291,7 +291,7 @@ void tst_EditingCommands::popUpOffersVerticesOnlyForAPolygon()
     QVERIFY(Command(cmDeleteVertex)->isEnabled());
     FWindow->MenuClick(Command(cmDeleteVertex));
     QCOMPARE(Editor().Map().Area(2).Poly->Count(), 4);
-    QCOMPARE(Editor().UndoStepCount(), 2);
+    QCOMPARE(Editor().History().StepCount(), 2);
 }
 
 void tst_EditingCommands::orderCommandsFollowTheSelection()
@@ -326,8 +326,8 @@ void tst_EditingCommands::statusBarNamesMissingLinksAndAltTexts()
     // Filling in what is missing clears the reminder.
     for (int I = 1; I < 4; ++I) {
         Editor().SelectArea(I);
-        Editor().SetAreaProperty(apURL, QStringLiteral("x.html"));
-        Editor().SetAreaProperty(apAltText, QStringLiteral("X"));
+        Editor().Map().SetAreaProperty(apURL, QStringLiteral("x.html"));
+        Editor().Map().SetAreaProperty(apAltText, QStringLiteral("X"));
     }
     QCOMPARE(Gaps->text(), QString());
 }

@@ -37,7 +37,7 @@ QString ShownTitle(const QWidget& Window)
 void DrawArea(THotzoniaPanel& Editor)
 {
     Editor.AddRectArea(1, 1, 50, 50, {}, QStringLiteral("x.html"), {}, {}, {});
-    Editor.CommitChange(QStringLiteral("New Rectangle"));
+    Editor.History().Record(QStringLiteral("New Rectangle"));
 }
 
 QByteArray ReadAll(const QString& Path)
@@ -129,7 +129,7 @@ void tst_MapLifecycle::newMapFromPicture()
     FWindow->MenuClick(FWindow->Command(cmNew));
 
     THotzoniaPanel& Editor = FWindow->Editor();
-    QCOMPARE(Editor.GraphicFilename(), Path);
+    QCOMPARE(Editor.Map().GraphicFilename(), Path);
     QVERIFY(Editor.isVisible());
     QCOMPARE(Editor.AreaMode(), asRectangle);
     QVERIFY(FWindow->Command(cmRectangle)->isChecked());
@@ -155,7 +155,7 @@ void tst_MapLifecycle::closingAndAnsweringNoClearsTheMap()
     Prompter.Answer(TPromptAnswer::No);
     FWindow->MenuClick(FWindow->Command(cmClose));
     QCOMPARE(Prompter.Asked().first().Message.Caption, QStringLiteral("Save Changes?"));
-    QVERIFY(FWindow->Editor().GraphicFilename().isEmpty());
+    QVERIFY(FWindow->Editor().Map().GraphicFilename().isEmpty());
     QVERIFY(!FWindow->Editor().isVisible());
     QCOMPARE(HtmlPane()->toPlainText(), NoAreas);
     QVERIFY(!FWindow->Panels().AreaGrid().isEnabled());
@@ -179,21 +179,21 @@ void tst_MapLifecycle::closingWithAFailedOrCancelledSaveKeepsTheMap()
     Prompter.Answer(TPromptAnswer::Yes).CancelDialog();
     QVERIFY(!FWindow->close());
     QVERIFY(FWindow->isVisible());
-    QCOMPARE(FWindow->Editor().GraphicFilename(), Path);
+    QCOMPARE(FWindow->Editor().Map().GraphicFilename(), Path);
 
     // A page that cannot be written is reported and the map stays open.
     const QString Unwritable = FFolder->filePath(QStringLiteral("no-such-folder/map.html"));
     Prompter.Answer(TPromptAnswer::Yes).AnswerFile(Unwritable).Answer(TPromptAnswer::Ok);
     QVERIFY(!FWindow->CloseMap());
-    QCOMPARE(FWindow->Editor().GraphicFilename(), Path);
+    QCOMPARE(FWindow->Editor().Map().GraphicFilename(), Path);
     QVERIFY(!QFileInfo::exists(Unwritable));
     // The failed name is not kept: the next Save asks for one again.
-    QVERIFY(FWindow->Editor().HTMLFilename().isEmpty());
+    QVERIFY(FWindow->Editor().Map().HTMLFilename().isEmpty());
     const QString Writable = FFolder->filePath(QStringLiteral("map.html"));
     Prompter.AnswerFile(Writable);
     QVERIFY(FWindow->SaveMap());
     QCOMPARE(Prompter.Asked().last().Kind, TPromptKind::SaveFile);
-    QCOMPARE(FWindow->Editor().HTMLFilename(), Writable);
+    QCOMPARE(FWindow->Editor().Map().HTMLFilename(), Writable);
     QVERIFY(ReadAll(Writable).startsWith("<html>"));
 }
 
@@ -258,11 +258,11 @@ void tst_MapLifecycle::changePictureNeedsRoomForTheAreas()
     QCOMPARE(Prompter.MessageTexts().last(),
              QStringLiteral("The new image must be at least as large as the current image.\n\n"
                             "The current image size is 400 x 300."));
-    QVERIFY(FWindow->Editor().GraphicFilename().endsWith(QStringLiteral("big.png")));
+    QVERIFY(FWindow->Editor().Map().GraphicFilename().endsWith(QStringLiteral("big.png")));
 
     Prompter.AnswerFile(Picture(QStringLiteral("bigger.png"), 500, 300));
     FWindow->MenuClick(FWindow->Command(cmChangeImage));
-    QVERIFY(FWindow->Editor().GraphicFilename().endsWith(QStringLiteral("bigger.png")));
+    QVERIFY(FWindow->Editor().Map().GraphicFilename().endsWith(QStringLiteral("bigger.png")));
     QCOMPARE(FWindow->Editor().Map().AreaCount(), 1);
     QCOMPARE(FWindow->Editor().Map().Area(0).Box->Right, 390);
     QCOMPARE(ShownTitle(*FWindow), QStringLiteral("Quillfern Hotzonia 4.0 - bigger.png*"));
@@ -290,18 +290,18 @@ void tst_MapLifecycle::openFromHtmlImportsTheOnlyMap()
                               "href=\"a.html\" alt=\"A\" onmouseover=\"window.status='Go'; return "
                               "true\"><area shape=\"default\" href=\"home.html\" target=\"_top\">"
                               "</map></body></html>");
-    FWindow->Editor().SetMapName(QStringLiteral("Kept"));
+    FWindow->Editor().Map().SetMapName(QStringLiteral("Kept"));
     FWindow->OpenAnyFile(Html);
 
     const THotzoniaPanel& Editor = FWindow->Editor();
-    QCOMPARE(Editor.GraphicFilename(), FFolder->filePath(QStringLiteral("images/pic.png")));
+    QCOMPARE(Editor.Map().GraphicFilename(), FFolder->filePath(QStringLiteral("images/pic.png")));
     QCOMPARE(Editor.Map().AreaCount(), 1);
     QCOMPARE(Editor.Map().Area(0).MouseOverText, QStringLiteral("Go"));
-    QCOMPARE(Editor.DefaultURL(), QStringLiteral("home.html"));
-    QCOMPARE(Editor.DefaultTarget(), QStringLiteral("_top"));
+    QCOMPARE(Editor.Map().DefaultURL(), QStringLiteral("home.html"));
+    QCOMPARE(Editor.Map().DefaultTarget(), QStringLiteral("_top"));
     // The page's image refers to the map by its name, so the map keeps it.
-    QCOMPARE(Editor.MapName(), QStringLiteral("nav"));
-    QVERIFY(Editor.HTMLFilename().isEmpty());
+    QCOMPARE(Editor.Map().MapName(), QStringLiteral("nav"));
+    QVERIFY(Editor.Map().HTMLFilename().isEmpty());
     QCOMPARE(Editor.AreaMode(), asNone);
     QVERIFY(HtmlPane()->toPlainText().contains(QStringLiteral("coords=\"1,2,30,40\"")));
     QVERIFY(Prompter.Asked().isEmpty()); // one usable map: no choice to make
@@ -316,7 +316,7 @@ void tst_MapLifecycle::openFromHtmlWithAMissingPictureSaysWhich()
     Prompter.Answer(TPromptAnswer::Ok);
     FWindow->OpenFromHtml(Html);
     QVERIFY(Prompter.MessageTexts().first().contains(QStringLiteral("pic.gif")));
-    QVERIFY(FWindow->Editor().GraphicFilename().isEmpty());
+    QVERIFY(FWindow->Editor().Map().GraphicFilename().isEmpty());
     QVERIFY(!FWindow->Editor().isVisible());
     QCOMPARE(FWindow->Editor().Map().AreaCount(), 0);
 }
@@ -328,7 +328,7 @@ void tst_MapLifecycle::droppedFilesOpenTheFirstOnly()
     FWindow->dftMainDrop({QUrl::fromLocalFile(First),
                           QUrl::fromLocalFile(Picture(QStringLiteral("second.png"))),
                           QUrl::fromLocalFile(Picture(QStringLiteral("third.png")))});
-    QTRY_COMPARE(FWindow->Editor().GraphicFilename(), First);
+    QTRY_COMPARE(FWindow->Editor().Map().GraphicFilename(), First);
     QVERIFY(Prompter.Asked().isEmpty());
 }
 
@@ -362,7 +362,7 @@ void tst_MapLifecycle::recentFilesAreAbsoluteAndShowTheirAmpersands()
     const auto Restore = qScopeGuard([&] { QDir::setCurrent(StartFolder); });
     QVERIFY(QDir::setCurrent(FFolder->path()));
     QVERIFY(FWindow->NewMapFromPicture(QStringLiteral("Tom & Jerry/cat.png")));
-    QCOMPARE(FWindow->Editor().GraphicFilename(), Path);
+    QCOMPARE(FWindow->Editor().Map().GraphicFilename(), Path);
 
     auto* Recent = FWindow->findChild<QMenu*>(QStringLiteral("miRecentItems"));
     Q_EMIT Recent->aboutToShow();
@@ -394,7 +394,7 @@ void tst_MapLifecycle::changePictureNamesWhatIsWrongWithThePicture()
     const QString Message = Prompter.MessageTexts().last();
     QVERIFY2(Message.contains(Damaged), qPrintable(Message));
     QVERIFY2(!Message.contains(QStringLiteral("at least as large")), qPrintable(Message));
-    QCOMPARE(FWindow->Editor().GraphicFilename(), Kept);
+    QCOMPARE(FWindow->Editor().Map().GraphicFilename(), Kept);
 }
 
 void tst_MapLifecycle::unreadablePageIsNamed()
@@ -448,7 +448,7 @@ void tst_MapLifecycle::dropsAreCopiesOrLinksNeverMoves()
         return;
     QCOMPARE(Enter.dropAction(), taken);
     QCOMPARE(Drop.dropAction(), taken);
-    QTRY_COMPARE(FWindow->Editor().GraphicFilename(), Path);
+    QTRY_COMPARE(FWindow->Editor().Map().GraphicFilename(), Path);
 }
 
 void tst_MapLifecycle::fileDialogsStartAtTheMapThenTheLastFolderThenHome()
@@ -505,7 +505,7 @@ void tst_MapLifecycle::saveAsOverAnExistingPageHeedsTheWarning()
     QVERIFY(!FWindow->SaveMapAs());
     QCOMPARE(ReadAll(Existing), QByteArray("keep me"));
     QVERIFY(!Settings().ShowWarningAboutSave());
-    QVERIFY(FWindow->Editor().HTMLFilename().isEmpty());
+    QVERIFY(FWindow->Editor().Map().HTMLFilename().isEmpty());
 
     // The declined page is not the map's page: Save asks for a name instead.
     const QString Other = FFolder->filePath(QStringLiteral("other.html"));
@@ -519,7 +519,7 @@ void tst_MapLifecycle::saveAsOverAnExistingPageHeedsTheWarning()
     Settings().SetShowWarningAboutSave(true);
     Prompter.AnswerFile(Existing).AnswerDialog([](QDialog&) { return int(QDialog::Rejected); });
     QVERIFY(!FWindow->SaveMapAs());
-    QCOMPARE(FWindow->Editor().HTMLFilename(), Other);
+    QCOMPARE(FWindow->Editor().Map().HTMLFilename(), Other);
     QVERIFY(FWindow->SaveMap());
     QCOMPARE(ReadAll(Existing), QByteArray("keep me"));
 }
@@ -568,9 +568,9 @@ void tst_MapLifecycle::savedPageOpensWithTheSameAreas()
     Editor.AddCircleArea(200, 100, 260, 160, {}, QStringLiteral("c.html?a=1&b=2"), {},
                          QStringLiteral("Café"), {});
     Editor.AddPolyArea(Triangle, 3, {}, QStringLiteral("tri.html"), {}, {}, {}, false);
-    Editor.SetMapName(QStringLiteral("plan"));
-    Editor.SetDefaultURL(QStringLiteral("elsewhere.html"));
-    Editor.SetDefaultTarget(QStringLiteral("_top"));
+    Editor.Map().SetMapName(QStringLiteral("plan"));
+    Editor.Map().SetDefaultURL(QStringLiteral("elsewhere.html"));
+    Editor.Map().SetDefaultTarget(QStringLiteral("_top"));
     const TMapDocument Before = Editor.Map();
 
     const QString Saved = FFolder->filePath(QStringLiteral("saved/plan.html"));
@@ -581,7 +581,7 @@ void tst_MapLifecycle::savedPageOpensWithTheSameAreas()
     // Just saved: opening another map asks nothing.
     FWindow->OpenFromHtml(Saved);
     const TMapDocument& After = Editor.Map();
-    QCOMPARE(Editor.GraphicFilename(), FFolder->filePath(QStringLiteral("saved/round.png")));
+    QCOMPARE(Editor.Map().GraphicFilename(), FFolder->filePath(QStringLiteral("saved/round.png")));
     QCOMPARE(After.AreaCount(), Before.AreaCount());
     for (int I = 0; I < Before.AreaCount(); ++I) {
         const TAreaRec& A = Before.Area(I);
@@ -629,26 +629,26 @@ void tst_MapLifecycle::titleMarkAndSaveQuestionFollowChanges()
 
     // A change after the save, then undone: the map is as saved again.
     Editor.SelectArea(0);
-    Editor.NudgeSelectedArea(1, 0);
+    Editor.Edits().NudgeSelectedArea(1, 0);
     QCOMPARE(ShownTitle(*FWindow), Clean + u'*');
-    Editor.Undo();
+    Editor.History().Undo();
     QCOMPARE(ShownTitle(*FWindow), Clean);
     // Undone past the save: a change again, and closing asks.
-    Editor.Undo();
+    Editor.History().Undo();
     QCOMPARE(ShownTitle(*FWindow), Clean + u'*');
     Prompter.Answer(TPromptAnswer::Cancel);
     QVERIFY(!FWindow->CloseMap());
     QCOMPARE(Prompter.Asked().last().Message.Caption, u"Save Changes?"_s);
 
     // Nudges merge into one step, but not into the step that was saved.
-    Editor.Redo();
+    Editor.History().Redo();
     QVERIFY(FWindow->SaveMap());
     Editor.SelectArea(0);
-    Editor.NudgeSelectedArea(1, 0);
+    Editor.Edits().NudgeSelectedArea(1, 0);
     QVERIFY(FWindow->SaveMap());
-    Editor.NudgeSelectedArea(1, 0);
+    Editor.Edits().NudgeSelectedArea(1, 0);
     QCOMPARE(ShownTitle(*FWindow), Clean + u'*');
-    Editor.Undo();
+    Editor.History().Undo();
     QCOMPARE(ShownTitle(*FWindow), Clean);
 
     // A value typed into a grid and not yet posted is a change too.
@@ -716,7 +716,7 @@ void tst_MapLifecycle::theOpenedMapKeepsItsName()
         });
         FWindow->OpenAnyFile(Html);
     }
-    QCOMPARE(FWindow->Editor().MapName(), u"nav"_s);
+    QCOMPARE(FWindow->Editor().Map().MapName(), u"nav"_s);
     QCOMPARE(FWindow->Panels().MapGrid().Row(0).EditText(), u"nav"_s);
 
     const QString Saved = FFolder->filePath(QStringLiteral("nav.html"));
@@ -770,7 +770,7 @@ void tst_MapLifecycle::pictureSourceIsAlsoReadAsAUrl()
                                              .arg(source)
                                              .toUtf8());
     FWindow->OpenAnyFile(Html);
-    QCOMPARE(FWindow->Editor().GraphicFilename(), Path);
+    QCOMPARE(FWindow->Editor().Map().GraphicFilename(), Path);
     QVERIFY(Prompter.Asked().isEmpty());
     FWindow->Editor().ClearMap();
 }

@@ -82,7 +82,7 @@ void tst_PreviewPage::init()
     QVERIFY(!PictureFiles::WriteBytes(FFolder->path(), QStringLiteral("next.html"),
                                       QByteArrayLiteral("<html><body>next</body></html>"))
                  .isEmpty());
-    FWindow->Editor().SetMapName(QStringLiteral("banner_map"));
+    FWindow->Editor().Map().SetMapName(QStringLiteral("banner_map"));
     FWindow->Editor().AddRectArea(0, 0, 100, 100, {}, QStringLiteral("next.html"), {}, {}, {});
     FWindow->Editor().AddRectArea(100, 0, 200, 100, {}, {}, {}, {}, {});
     FWindow->Editor().AddRectArea(200, 0, 300, 100, {}, QStringLiteral("next.html"), {}, {},

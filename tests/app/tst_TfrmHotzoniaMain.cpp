@@ -114,7 +114,7 @@ std::unique_ptr<TfrmHotzoniaMain> tst_TfrmHotzoniaMain::WindowWithPicture(QSize 
     QString Error;
     if (!Window->Editor().LoadGraphic(Path, true, Error))
         return nullptr;
-    Window->Editor().RegenerateHTML();
+    Window->Editor().Map().RegenerateHTML();
     Window->MenuClick(Window->Command(cmSelectArrow));
     return Window;
 }
@@ -266,7 +266,7 @@ void tst_TfrmHotzoniaMain::startWithARelativeFileThenCloseWritesEverything()
         TfrmHotzoniaMain Window(QStringList{QStringLiteral("pics/start.png")});
         Window.show();
         QVERIFY(QTest::qWaitForWindowActive(&Window));
-        QTRY_COMPARE(Window.Editor().GraphicFilename(), Picture);
+        QTRY_COMPARE(Window.Editor().Map().GraphicFilename(), Picture);
         // Shown without the "[*]" placeholder: nothing has changed yet.
         QCOMPARE(Window.windowTitle(), QStringLiteral("Quillfern Hotzonia 4.0 - start.png[*]"));
         QVERIFY(!Window.isWindowModified());
@@ -406,12 +406,12 @@ void tst_TfrmHotzoniaMain::copyKeyFollowsTheFocus()
     QApplication::clipboard()->clear();
     QTest::keyClick(Html, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), Html->toPlainText());
-    QVERIFY(!Editor.CanPasteArea());
+    QVERIFY(!Editor.Edits().CanPasteArea());
 
     auto* Picture = Window->findChild<QScrollArea*>(QStringLiteral("scrImage"));
     Picture->setFocus();
     QTest::keyClick(Picture, Qt::Key_C, Qt::ControlModifier);
-    QVERIFY(Editor.CanPasteArea());
+    QVERIFY(Editor.Edits().CanPasteArea());
 
     // Delete on the design surface asks first; No keeps the area.
     TScriptedPrompter Prompter;
@@ -478,7 +478,7 @@ void tst_TfrmHotzoniaMain::changingThePictureWhileZoomedKeepsLabelRulersAndView(
     TScriptedPrompter Prompter;
     Prompter.AnswerFile(Larger);
     Window->MenuClick(Window->Command(cmChangeImage));
-    QCOMPARE(Window->Editor().GraphicFilename(), Larger);
+    QCOMPARE(Window->Editor().Map().GraphicFilename(), Larger);
     Window->SyncRulers(); // as the ruler timer does
     ViewAgrees(2.0, QSize(700, 500));
 
@@ -646,7 +646,7 @@ void tst_TfrmHotzoniaMain::optionsApplyTheirColoursOnlyOnOk()
 {
     auto Window = WindowWithPicture();
     QVERIFY(Window);
-    const TColor Before = Window->Editor().RegularGridColor();
+    const TColor Before = Window->Editor().Map().RegularGridColor();
     const TColor Green = 0x0000FF00;
     // Changes the regular colour in the dialog, then closes it with OK or Cancel.
     const auto ChangeRegularColour = [](bool Ok) {
@@ -664,11 +664,11 @@ void tst_TfrmHotzoniaMain::optionsApplyTheirColoursOnlyOnOk()
     TScriptedPrompter Prompter;
     Prompter.AnswerDialog(ChangeRegularColour(false)).AnswerColor(Green);
     Window->MenuClick(Window->Command(cmOptions));
-    QCOMPARE(Window->Editor().RegularGridColor(), Before);
+    QCOMPARE(Window->Editor().Map().RegularGridColor(), Before);
 
     Prompter.AnswerDialog(ChangeRegularColour(true)).AnswerColor(Green);
     Window->MenuClick(Window->Command(cmOptions));
-    QCOMPARE(Window->Editor().RegularGridColor(), Green);
+    QCOMPARE(Window->Editor().Map().RegularGridColor(), Green);
     QCOMPARE(Settings().ColorRegular(), Green);
 }
 

@@ -60,9 +60,9 @@ void tst_WindowTitles::mainWindowReadsProductVersionAndPicture()
     QTRY_COMPARE(XTitle(Window), QStringLiteral("Quillfern Hotzonia 4.0 - pic.png"));
     // An unsaved change is marked the desktop way, and undoing it clears the mark.
     Window.Editor().AddRectArea(1, 1, 20, 20, {}, {}, {}, {}, {});
-    Window.Editor().CommitChange(QStringLiteral("New Rectangle"));
+    Window.Editor().History().Record(QStringLiteral("New Rectangle"));
     QTRY_COMPARE(XTitle(Window), QStringLiteral("Quillfern Hotzonia 4.0 - pic.png*"));
-    Window.Editor().Undo();
+    Window.Editor().History().Undo();
     QTRY_COMPARE(XTitle(Window), QStringLiteral("Quillfern Hotzonia 4.0 - pic.png"));
     Window.Editor().ClearMap(); // nothing to ask about on the way out
 }

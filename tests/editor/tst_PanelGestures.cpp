@@ -333,7 +333,7 @@ void tst_PanelGestures::hoverDescribesTheArea()
     QCOMPARE(F.Panel.PanelCursor(), int(crHandPoint));
     QCOMPARE(F.LastHint, QStringLiteral("Rectangle (20,20) (120,100)"));
     QCOMPARE(F.Prompts.last(), QStringLiteral("URL: a.html - MouseOver: Go"));
-    QCOMPARE(F.Panel.Map().Area(0).GridColor(), F.Panel.MouseOverGridColor());
+    QCOMPARE(F.Panel.Map().Area(0).GridColor(), F.Panel.Map().MouseOverGridColor());
 
     F.Move(F.Shown({114, 94}));
     QCOMPARE(F.Panel.PanelCursor(), int(crSizeNWSE));
@@ -347,7 +347,7 @@ void tst_PanelGestures::hoverDescribesTheArea()
     F.Move(F.Shown({180, 110}));
     QCOMPARE(F.Panel.PanelCursor(), int(crDefault));
     QCOMPARE(F.LastHint, QString());
-    QCOMPARE(F.Panel.Map().Area(0).GridColor(), F.Panel.RegularGridColor());
+    QCOMPARE(F.Panel.Map().Area(0).GridColor(), F.Panel.Map().RegularGridColor());
 }
 
 void tst_PanelGestures::shortClickSelects()
@@ -358,7 +358,7 @@ void tst_PanelGestures::shortClickSelects()
     F.Events.clear();
     F.Click({50, 50});
     QCOMPARE(F.Events, (QStringList{"Before", "AreaSelected(-1)", "AreaSelected(0)"}));
-    QCOMPARE(F.Panel.Map().Area(0).GridColor(), F.Panel.SelectedGridColor());
+    QCOMPARE(F.Panel.Map().Area(0).GridColor(), F.Panel.Map().SelectedGridColor());
 
     F.Events.clear();
     F.Click({150, 150});
@@ -389,13 +389,13 @@ void tst_PanelGestures::heldPressWithoutMovingChangesNothing()
     F.Panel.AddRectArea(20, 20, 80, 80, {}, QStringLiteral("first.html"), {}, {}, {});
     F.Panel.AddRectArea(120, 120, 180, 180, {}, QStringLiteral("second.html"), {}, {}, {});
     F.UseArrow();
-    F.Panel.StartHistory();
+    F.Panel.History().Start();
     F.Events.clear();
     F.Drag({50, 50}, {});
     QCOMPARE(Described(F.Panel.Map()),
              (QStringList{"first.html 20,20,80,80", "second.html 120,120,180,180"}));
     QCOMPARE(F.Events, QStringList());
-    QVERIFY(!F.Panel.CanUndo());
+    QVERIFY(!F.Panel.History().CanUndo());
 }
 
 void tst_PanelGestures::moveStopsAtThePictureEdge_data()
@@ -501,14 +501,14 @@ void tst_PanelGestures::moveAndResizeKeepTheAreaInItsPlace()
                         QStringLiteral("c.html"), {}, {}, {}, false);
     F.UseArrow();
     F.Panel.SelectArea(1);
-    F.Panel.StartHistory();
+    F.Panel.History().Start();
     const QStringList Before = Described(F.Panel.Map());
 
     F.Drag(from, {to});
     QCOMPARE(Described(F.Panel.Map()), areas);
     QCOMPARE(F.Panel.Map().SelectedIndex(), 1);
-    QCOMPARE(F.Panel.UndoStepCount(), 1);
-    F.Panel.Undo();
+    QCOMPARE(F.Panel.History().StepCount(), 1);
+    F.Panel.History().Undo();
     QCOMPARE(Described(F.Panel.Map()), Before);
 }
 
@@ -553,25 +553,25 @@ void tst_PanelGestures::commandsEndAHeldGestureFirst()
     F.Panel.AddCircleArea(140, 20, 180, 60, {}, QStringLiteral("c"), {}, {}, {});
     F.UseArrow();
     F.Panel.SelectArea(selected);
-    F.Panel.CopyArea();
-    F.Panel.StartHistory();
-    F.Panel.NudgeSelectedArea(0, 1); // something for undo to take back
-    F.Panel.NudgeSelectedArea(0, -1);
+    F.Panel.Edits().CopyArea();
+    F.Panel.History().Start();
+    F.Panel.Edits().NudgeSelectedArea(0, 1); // something for undo to take back
+    F.Panel.Edits().NudgeSelectedArea(0, -1);
 
     const QPoint Held = F.Hold({100, 100}, {{110, 100}});
     QVERIFY(F.Panel.Moving());
     if (command == "cut")
-        F.Panel.CutArea();
+        F.Panel.Edits().CutArea();
     else if (command == "delete")
-        F.Panel.DeleteArea();
+        F.Panel.Edits().DeleteArea();
     else if (command == "paste")
-        F.Panel.PasteArea(Qt::NoModifier);
+        F.Panel.Edits().PasteArea(Qt::NoModifier);
     else if (command == "zoom")
         F.Panel.ZoomIn();
     else if (command == "tool change")
         F.Panel.ChangeAreaMode(asRectangle);
     else if (command == "undo")
-        F.Panel.Undo();
+        F.Panel.History().Undo();
     QVERIFY(!F.Panel.Moving());
     QVERIFY(F.Panel.RubberBand().IsEmpty());
     QCOMPARE(Described(F.Panel.Map()), areas);
@@ -598,7 +598,7 @@ void tst_PanelGestures::shiftsAtTheEndsOfThirtyTwoBits_data()
 
     const QString Most = QString::number(Most32), Least = QString::number(Least32);
     const QString NoMessage;
-    const QString InPlace = THotzoniaPanel::PastedInPlaceText;
+    const QString InPlace = TAreaEdits::PastedInPlaceText;
     QTest::newRow("paste a rectangle ending at the top of the range")
         << "rect 100,100," + Most + ',' + Most << "paste"
         << " 100,100," + Most + ',' + Most << InPlace;
@@ -660,13 +660,13 @@ void tst_PanelGestures::shiftsAtTheEndsOfThirtyTwoBits()
     F.Prompts.clear();
 
     if (action.startsWith("paste")) {
-        F.Panel.CopyArea();
-        F.Panel.PasteArea(action == "paste" ? Qt::NoModifier : Qt::ShiftModifier);
+        F.Panel.Edits().CopyArea();
+        F.Panel.Edits().PasteArea(action == "paste" ? Qt::NoModifier : Qt::ShiftModifier);
         QCOMPARE(F.Panel.Map().AreaCount(), 2);
     } else if (action == "nudge right") {
-        F.Panel.NudgeSelectedArea(1, 0);
+        F.Panel.Edits().NudgeSelectedArea(1, 0);
     } else if (action == "nudge left") {
-        F.Panel.NudgeSelectedArea(-1, 0);
+        F.Panel.Edits().NudgeSelectedArea(-1, 0);
     } else if (action == "move") {
         F.Drag({100, 30}, {{110, 30}, {90, 40}});
     } else if (action == "resize") {
@@ -676,7 +676,7 @@ void tst_PanelGestures::shiftsAtTheEndsOfThirtyTwoBits()
     const TMapDocument& Map = F.Panel.Map();
     QCOMPARE(Described(Map.Area(Map.AreaCount() - 1)), result);
     if (message.isEmpty())
-        QVERIFY(!F.Prompts.contains(THotzoniaPanel::PastedInPlaceText));
+        QVERIFY(!F.Prompts.contains(TAreaEdits::PastedInPlaceText));
     else
         QVERIFY(F.Prompts.contains(message));
 }
@@ -696,15 +696,15 @@ void tst_PanelGestures::pasteOffsets()
     TPanelFixture F(FFolder.path(), QSize(200, 150));
     F.Panel.AddRectArea(20, 20, 60, 60, {}, QStringLiteral("a.html"), {}, {},
                         QStringLiteral("_top"));
-    QVERIFY(!F.Panel.CanPasteArea());
-    F.Panel.PasteArea(Qt::NoModifier);
+    QVERIFY(!F.Panel.Edits().CanPasteArea());
+    F.Panel.Edits().PasteArea(Qt::NoModifier);
     QCOMPARE(F.Panel.Map().AreaCount(), 1);
 
     F.Panel.SelectArea(0);
-    F.Panel.CopyArea();
-    QVERIFY(F.Panel.CanPasteArea());
-    F.Panel.PasteArea(Qt::NoModifier);
-    F.Panel.PasteArea(Qt::ShiftModifier);
+    F.Panel.Edits().CopyArea();
+    QVERIFY(F.Panel.Edits().CanPasteArea());
+    F.Panel.Edits().PasteArea(Qt::NoModifier);
+    F.Panel.Edits().PasteArea(Qt::ShiftModifier);
     QCOMPARE(F.Panel.Map().AreaCount(), 3);
     QCOMPARE(BoxOf(F.Panel.Map().Area(1)), QRect(QPoint(28, 28), QPoint(68, 68)));
     QCOMPARE(BoxOf(F.Panel.Map().Area(2)), QRect(QPoint(20, 20), QPoint(60, 60)));
@@ -713,7 +713,7 @@ void tst_PanelGestures::pasteOffsets()
 
     // The area clipboard outlives the map.
     F.Panel.ClearMap();
-    F.Panel.PasteArea(Qt::NoModifier);
+    F.Panel.Edits().PasteArea(Qt::NoModifier);
     QCOMPARE(F.Panel.Map().AreaCount(), 1);
 }
 
@@ -725,11 +725,11 @@ void tst_PanelGestures::cutThenPaste()
                         QStringLiteral("a"), QStringLiteral("t"), false);
     F.Panel.AddRectArea(100, 100, 150, 140, {}, {}, {}, {}, {});
     F.Panel.SelectArea(0);
-    F.Panel.CutArea();
+    F.Panel.Edits().CutArea();
     QCOMPARE(F.Panel.Map().AreaCount(), 1);
     QCOMPARE(F.Panel.Map().SelectedIndex(), -1);
 
-    F.Panel.PasteArea(Qt::NoModifier);
+    F.Panel.Edits().PasteArea(Qt::NoModifier);
     const TAreaRec& Pasted = F.Panel.Map().Area(1);
     QCOMPARE(VerticesOf(Pasted), (QList<QPoint>{{18, 18}, {58, 18}, {18, 58}}));
     QCOMPARE(
@@ -737,7 +737,7 @@ void tst_PanelGestures::cutThenPaste()
         (QStringList{"n", "u", "m", "a", "t"}));
     QCOMPARE(F.Panel.Map().SelectedIndex(), 1);
     // A click where only the pasted polygon reaches finds it.
-    QCOMPARE(F.Panel.RegionIndexAt(40, 30), 1);
+    QCOMPARE(F.Panel.Map().RegionIndexAt({40, 30}), 1);
 }
 
 void tst_PanelGestures::deleteTheFirstOfThree()
@@ -748,7 +748,7 @@ void tst_PanelGestures::deleteTheFirstOfThree()
     F.Panel.SelectArea(0);
     QString Html;
     F.Panel.OnNewHTML = [&](QObject*, const QString& Text) { Html = Text; };
-    F.Panel.DeleteArea();
+    F.Panel.Edits().DeleteArea();
     QCOMPARE(F.Panel.Map().AreaCount(), 2);
     QCOMPARE(F.Panel.Map().Area(0).URL, QStringLiteral("1"));
     QCOMPARE(F.Panel.Map().SelectedIndex(), -1);

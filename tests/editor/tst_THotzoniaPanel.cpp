@@ -78,7 +78,7 @@ void tst_THotzoniaPanel::loadingSetsUpTheEditor()
     QCOMPARE(Panel.AreaMode(), asRectangle);
     QCOMPARE(Panel.DisplaySize(), QSize(101, 75));
     QCOMPARE(Panel.size(), QSize(117, 91));
-    QCOMPARE(Panel.GraphicFilename(), Path);
+    QCOMPARE(Panel.Map().GraphicFilename(), Path);
     QVERIFY(Panel.Map().HasAreaLists());
     QCOMPARE(Panel.PanelCursor(), int(crDefault));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
@@ -184,7 +184,7 @@ void tst_THotzoniaPanel::failedLoadsLeaveTheEditorAsItWas()
     THotzoniaPanel Fresh;
     QString Error;
     QVERIFY(!Fresh.LoadGraphic(FFolder.filePath(QStringLiteral("none.png")), true, Error));
-    QVERIFY(Fresh.GraphicFilename().isEmpty());
+    QVERIFY(Fresh.Map().GraphicFilename().isEmpty());
     QVERIFY(!Fresh.Map().HasAreaLists());
 
     THotzoniaPanel Panel;
@@ -201,7 +201,7 @@ void tst_THotzoniaPanel::failedLoadsLeaveTheEditorAsItWas()
             Error.clear();
             QVERIFY(!Panel.LoadGraphic(Path, NewMap, Error));
             QVERIFY2(Error.contains(Path), qPrintable(Error));
-            QCOMPARE(Panel.GraphicFilename(), Good);
+            QCOMPARE(Panel.Map().GraphicFilename(), Good);
             QCOMPARE(Panel.Map().AreaCount(), 1);
             QCOMPARE(Panel.DisplaySize(), QSize(60, 40));
             QCOMPARE(Panel.AreaMode(), asPolygon);
@@ -300,7 +300,7 @@ void tst_THotzoniaPanel::selectAreaAlwaysTellsTheHost()
     Panel.SelectArea(5);
     QCOMPARE(Log.Selected, 2);
     QCOMPARE(Panel.Map().SelectedIndex(), 0);
-    QCOMPARE(Panel.Map().Area(0).GridColor(), Panel.SelectedGridColor());
+    QCOMPARE(Panel.Map().Area(0).GridColor(), Panel.Map().SelectedGridColor());
 }
 
 void tst_THotzoniaPanel::clearMapEmptiesPictureAndMap()
@@ -310,15 +310,15 @@ void tst_THotzoniaPanel::clearMapEmptiesPictureAndMap()
     QString Error;
     QVERIFY(Panel.LoadGraphic(Picture(QStringLiteral("clear.png"), 40, 40), true, Error));
     Panel.AddRectArea(1, 1, 20, 20, {}, {}, {}, {}, {});
-    Panel.SetMapName(QStringLiteral("Menu"));
-    Panel.SetDefaultURL(QStringLiteral("home.html"));
+    Panel.Map().SetMapName(QStringLiteral("Menu"));
+    Panel.Map().SetDefaultURL(QStringLiteral("home.html"));
     Log.Html.clear();
 
     Panel.ClearMap();
     QVERIFY(Panel.SourceImage().isNull());
-    QVERIFY(Panel.GraphicFilename().isEmpty());
-    QVERIFY(Panel.DefaultURL().isEmpty());
-    QCOMPARE(Panel.MapName(), QStringLiteral("Menu"));
+    QVERIFY(Panel.Map().GraphicFilename().isEmpty());
+    QVERIFY(Panel.Map().DefaultURL().isEmpty());
+    QCOMPARE(Panel.Map().MapName(), QStringLiteral("Menu"));
     QCOMPARE(Panel.Map().AreaCount(), 0);
     QVERIFY(Log.Html.isEmpty());
 }
