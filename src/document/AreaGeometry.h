@@ -32,7 +32,7 @@ struct TAreaExtent
 TAreaExtent AreaExtent(const TAreaRec& Area);
 
 // Area moved by (Dx, Dy); nothing when any coordinate would leave the 32-bit range.
-// The copy's hit region is the original's: whoever stores it builds a new one.
+// The map builds the copy's hit region when it stores it.
 std::optional<TAreaRec> ShiftedArea(const TAreaRec& Area, qint64 Dx, qint64 Dy);
 // Area moved by (Dx, Dy) when every part of it stays on a picture of the given size.
 std::optional<TAreaRec> MovedWithin(const TAreaRec& Area, qint64 Dx, qint64 Dy, QSize Picture);

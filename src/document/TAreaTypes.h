@@ -7,10 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <memory>
 #include <optional>
-
-class TAreaRegion;
 
 // The kind of an area, and the editor's current drawing tool. As an area kind,
 // asNone only marks an empty area clipboard.
@@ -85,9 +82,6 @@ struct TAreaRec
     std::optional<TAreaBox> Box;
     std::optional<TAreaBox> Circle;
     std::optional<TAreaPoly> Poly;
-    // Built when the area is added and shared with the map's region list; an area
-    // whose geometry changes gets a new one.
-    std::shared_ptr<const TAreaRegion> Region;
     QString URL;
     QString MouseOverText;
     QString AltText;

@@ -132,7 +132,6 @@ int TMapDocument::AddArea(const TAreaRec& Area)
 
     TAreaRec Stored = Area;
     Stored.SetColors(FRegularGridColor, FRegularBoxColor);
-    Stored.Region = Region;
     for (QString* Text :
          {&Stored.Name, &Stored.URL, &Stored.MouseOverText, &Stored.AltText, &Stored.Target})
         *Text = CutText(*Text);

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QObject;
+class TAreaRegion;
 
 // Raised with a text; an empty text asks the host to clear the pane that shows it.
 using TStatusMessageEvent = std::function<void(QObject* Sender, const QString& StatusMessage)>;

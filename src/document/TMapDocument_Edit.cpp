@@ -5,8 +5,7 @@
 
 void TMapDocument::ReplaceGeometry(int Index, TAreaRec Area)
 {
-    Area.Region = TAreaRegion::Of(Area);
-    (*FRegions)[Index] = Area.Region;
+    (*FRegions)[Index] = TAreaRegion::Of(Area);
     (*FAreas)[Index] = std::move(Area);
     RegenerateHTML();
     AreasChanged();
