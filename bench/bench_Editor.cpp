@@ -57,10 +57,10 @@ void AddCrowdedMap(THotzoniaPanel& Panel, int AreaCount)
         const int Y = (I * 61) % 3800;
         switch (I % 3) {
         case 0:
-            Panel.AddRectArea(X, Y, X + 120, Y + 80, {}, {}, {}, {}, {});
+            Panel.Map().AddArea(RectArea(X, Y, X + 120, Y + 80));
             break;
         case 1:
-            Panel.AddCircleArea(X, Y, X + 90, Y + 90, {}, {}, {}, {}, {});
+            Panel.Map().AddArea(CircleArea(X, Y, X + 90, Y + 90));
             break;
         default: {
             TPolyPoints Points = Star;
@@ -162,10 +162,10 @@ void BM_HoverMove(benchmark::State& State)
         const int X = (I * 37) % 1900, Y = (I * 53) % 1900;
         switch (I % 3) {
         case 0:
-            Panel.AddRectArea(X, Y, X + 60, Y + 40, {}, {}, {}, {}, {});
+            Panel.Map().AddArea(RectArea(X, Y, X + 60, Y + 40));
             break;
         case 1:
-            Panel.AddCircleArea(X, Y, X + 50, Y + 50, {}, {}, {}, {}, {});
+            Panel.Map().AddArea(CircleArea(X, Y, X + 50, Y + 50));
             break;
         default: {
             const int Count = 20 + I % 81; // 20 to 100 vertices on a rough circle

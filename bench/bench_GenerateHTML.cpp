@@ -17,10 +17,12 @@ TMapDocument CrowdedMap(int AreaCount)
         const QString Url = QStringLiteral("page%1.html").arg(I);
         switch (I % 3) {
         case 0:
-            Map.AddRectArea(I, I, I + 40, I + 30, {}, Url, {}, QStringLiteral("alt"), {});
+            Map.AddArea(
+                RectArea(I, I, I + 40, I + 30, {.URL = Url, .AltText = QStringLiteral("alt")}));
             break;
         case 1:
-            Map.AddCircleArea(I, I, I + 40, I + 40, {}, Url, QStringLiteral("over"), {}, {});
+            Map.AddArea(CircleArea(I, I, I + 40, I + 40,
+                                   {.URL = Url, .MouseOverText = QStringLiteral("over")}));
             break;
         default:
             Map.AddPolyArea(Points, MaxPolyPoints, QStringLiteral("n"), Url, {}, {}, {}, false);

@@ -68,11 +68,12 @@ inline constexpr int MaxAreaTextLength = 2048;
 // The texts of an area, given by name: {.URL = "a.html", .AltText = "Home"}.
 struct TAreaTexts
 {
-    QString Name;
-    QString URL;
-    QString MouseOverText;
-    QString AltText;
-    QString Target;
+    // Initialised, so that naming only some of them is no missing initialiser.
+    QString Name = {};
+    QString URL = {};
+    QString MouseOverText = {};
+    QString AltText = {};
+    QString Target = {};
 };
 
 // One area. Exactly one of Box, Circle and Poly is set, the one Style names.

@@ -92,7 +92,7 @@ QString tst_BrowserTesting::NewMap(const QString& Folder)
                                                   PictureFiles::Filled(200, 100, Qt::white), "png");
     if (!FWindow->NewMapFromPicture(Path))
         return QString();
-    FWindow->Editor().AddRectArea(10, 10, 60, 40, {}, QStringLiteral("shop.html"), {}, {}, {});
+    FWindow->Editor().Map().AddArea(RectArea(10, 10, 60, 40, {.URL = QStringLiteral("shop.html")}));
     return Path;
 }
 

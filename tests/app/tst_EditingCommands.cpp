@@ -108,9 +108,11 @@ void tst_EditingCommands::OpenMapWithThreeAreas()
     const QString Path = PictureFiles::WriteImage(FFolder->path(), QStringLiteral("plan.png"),
                                                   PictureFiles::Filled(200, 150, Qt::white), "png");
     QVERIFY(FWindow->StartNewMap(Path));
-    Editor().AddRectArea(20, 20, 60, 60, QStringLiteral("hall"), QStringLiteral("hall.html"), {},
-                         QStringLiteral("Hall"), {});
-    Editor().AddCircleArea(100, 20, 140, 60, {}, QStringLiteral("round.html"), {}, {}, {});
+    Editor().Map().AddArea(RectArea(20, 20, 60, 60,
+                                    {.Name = QStringLiteral("hall"),
+                                     .URL = QStringLiteral("hall.html"),
+                                     .AltText = QStringLiteral("Hall")}));
+    Editor().Map().AddArea(CircleArea(100, 20, 140, 60, {.URL = QStringLiteral("round.html")}));
     const TPolyPoints Square{{20, 80}, {80, 80}, {80, 140}, {20, 140}};
     Editor().AddPolyArea(Square, 4, {}, {}, {}, QStringLiteral("Garden"), {}, false);
     Editor().History().Start();
@@ -248,7 +250,7 @@ void tst_EditingCommands::newMapStartsWithNothingToUndo()
     QCOMPARE(Editor().GraphicInfo().Width, 90);
 
     // A map opened from a page starts its own history too.
-    Editor().AddRectArea(1, 1, 9, 9, {}, {}, {}, {}, {});
+    Editor().Map().AddArea(RectArea(1, 1, 9, 9));
     Editor().History().Record(QStringLiteral("Add"));
     const QString Page = PictureFiles::WriteBytes(
         FFolder->path(), QStringLiteral("page.html"),
@@ -319,7 +321,7 @@ void tst_EditingCommands::statusBarNamesMissingLinksAndAltTexts()
     QCOMPARE(Gaps->text(), QStringLiteral("1 area without a link, 1 without alt text"));
     QCOMPARE(Gaps->toolTip(), QStringLiteral("Area 2: no alt text\nArea 3: no link"));
 
-    Editor().AddRectArea(150, 100, 190, 140, QStringLiteral("shed"), {}, {}, {}, {});
+    Editor().Map().AddArea(RectArea(150, 100, 190, 140, {.Name = QStringLiteral("shed")}));
     QCOMPARE(Gaps->text(), QStringLiteral("2 areas without a link, 2 without alt text"));
     QVERIFY(Gaps->toolTip().endsWith(QStringLiteral("Area 4 \"shed\": no link, no alt text")));
 

@@ -36,7 +36,7 @@ QString ShownTitle(const QWidget& Window)
 // An area drawn as the user draws it: one undoable change of the map.
 void DrawArea(THotzoniaPanel& Editor)
 {
-    Editor.AddRectArea(1, 1, 50, 50, {}, QStringLiteral("x.html"), {}, {}, {});
+    Editor.Map().AddArea(RectArea(1, 1, 50, 50, {.URL = QStringLiteral("x.html")}));
     Editor.History().Record(QStringLiteral("New Rectangle"));
 }
 
@@ -207,7 +207,8 @@ void tst_MapLifecycle::saveWritesThePageAndCopiesThePicture()
                                                   QStringLiteral("logo.png"),
                                                   PictureFiles::Filled(100, 80, Qt::red), "png");
     QVERIFY(FWindow->NewMapFromPicture(Path));
-    FWindow->Editor().AddRectArea(10, 20, 60, 70, {}, QStringLiteral("index.html"), {}, {}, {});
+    FWindow->Editor().Map().AddArea(
+        RectArea(10, 20, 60, 70, {.URL = QStringLiteral("index.html")}));
 
     const QString PagePath = Pictures.filePath(QStringLiteral("site/map.html"));
     Prompter.AnswerFile(PagePath);
@@ -251,7 +252,7 @@ void tst_MapLifecycle::changePictureNeedsRoomForTheAreas()
 {
     TScriptedPrompter Prompter;
     QVERIFY(FWindow->NewMapFromPicture(Picture(QStringLiteral("big.png"), 400, 300)));
-    FWindow->Editor().AddRectArea(10, 20, 390, 290, {}, {}, {}, {}, {});
+    FWindow->Editor().Map().AddArea(RectArea(10, 20, 390, 290));
 
     Prompter.AnswerFile(Picture(QStringLiteral("narrow.png"), 399, 300)).Answer(TPromptAnswer::Ok);
     FWindow->MenuClick(FWindow->Command(cmChangeImage));
@@ -562,11 +563,15 @@ void tst_MapLifecycle::savedPageOpensWithTheSameAreas()
     QVERIFY(FWindow->NewMapFromPicture(Picture(QStringLiteral("round.png"), 300, 200)));
     THotzoniaPanel& Editor = FWindow->Editor();
     const TPolyPoints Triangle{QPoint(10, 10), QPoint(90, 15), QPoint(40, 80)};
-    Editor.AddRectArea(100, 20, 180, 60, QStringLiteral("shop"), QStringLiteral("shop.html"),
-                       QStringLiteral("To the shop"), QStringLiteral("Shop"),
-                       QStringLiteral("_blank"));
-    Editor.AddCircleArea(200, 100, 260, 160, {}, QStringLiteral("c.html?a=1&b=2"), {},
-                         QStringLiteral("Café"), {});
+    Editor.Map().AddArea(RectArea(100, 20, 180, 60,
+                                  {.Name = QStringLiteral("shop"),
+                                   .URL = QStringLiteral("shop.html"),
+                                   .MouseOverText = QStringLiteral("To the shop"),
+                                   .AltText = QStringLiteral("Shop"),
+                                   .Target = QStringLiteral("_blank")}));
+    Editor.Map().AddArea(
+        CircleArea(200, 100, 260, 160,
+                   {.URL = QStringLiteral("c.html?a=1&b=2"), .AltText = QStringLiteral("Café")}));
     Editor.AddPolyArea(Triangle, 3, {}, QStringLiteral("tri.html"), {}, {}, {}, false);
     Editor.Map().SetMapName(QStringLiteral("plan"));
     Editor.Map().SetDefaultURL(QStringLiteral("elsewhere.html"));

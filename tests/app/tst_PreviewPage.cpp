@@ -83,10 +83,11 @@ void tst_PreviewPage::init()
                                       QByteArrayLiteral("<html><body>next</body></html>"))
                  .isEmpty());
     FWindow->Editor().Map().SetMapName(QStringLiteral("banner_map"));
-    FWindow->Editor().AddRectArea(0, 0, 100, 100, {}, QStringLiteral("next.html"), {}, {}, {});
-    FWindow->Editor().AddRectArea(100, 0, 200, 100, {}, {}, {}, {}, {});
-    FWindow->Editor().AddRectArea(200, 0, 300, 100, {}, QStringLiteral("next.html"), {}, {},
-                                  QStringLiteral("_blank"));
+    FWindow->Editor().Map().AddArea(RectArea(0, 0, 100, 100, {.URL = QStringLiteral("next.html")}));
+    FWindow->Editor().Map().AddArea(RectArea(100, 0, 200, 100));
+    FWindow->Editor().Map().AddArea(
+        RectArea(200, 0, 300, 100,
+                 {.URL = QStringLiteral("next.html"), .Target = QStringLiteral("_blank")}));
 }
 
 void tst_PreviewPage::cleanup()

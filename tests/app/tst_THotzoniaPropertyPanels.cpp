@@ -82,8 +82,8 @@ struct TPanelsWindow
         if (!Editor->LoadGraphic(Picture, true, Error))
             return false;
         Editor->ChangeAreaMode(asNone);
-        Editor->AddRectArea(10, 10, 30, 30, "", "first.html", "", "", "");
-        Editor->AddCircleArea(40, 10, 60, 30, "", "second.html", "", "", "");
+        Editor->Map().AddArea(RectArea(10, 10, 30, 30, {.URL = "first.html"}));
+        Editor->Map().AddArea(CircleArea(40, 10, 60, 30, {.URL = "second.html"}));
         Panels.RefreshPanels(rpAll);
         Editor->SelectArea(Selected);
         return true;
@@ -445,7 +445,7 @@ void tst_THotzoniaPropertyPanels::areaListLabelsAndChoosesAreas()
     W.Editor->Map().SetAreaProperty(apName, "home");
     W.Editor->SelectArea(1);
     W.Editor->Map().SetAreaProperty(apName, "1st floor");
-    W.Editor->AddRectArea(70, 10, 90, 30, "", "", "", "", "");
+    W.Editor->Map().AddArea(RectArea(70, 10, 90, 30));
     W.Editor->SelectArea(-1);
     W.Panels.RefreshPanels(rpAreaList | rpAreaGrid);
 

@@ -335,7 +335,7 @@ void tst_TfrmHotzoniaMain::enablingFollowsTheEditorState()
     THotzoniaPanel& Editor = Window->Editor();
     QCOMPARE(EnabledTags(*Window), Always + Design);
 
-    Editor.AddRectArea(10, 10, 50, 50, {}, {}, {}, {}, {});
+    Editor.Map().AddArea(RectArea(10, 10, 50, 50));
     Editor.SelectArea(0);
     QCOMPARE(EnabledTags(*Window), Always + Design + Selection);
 
@@ -396,7 +396,7 @@ void tst_TfrmHotzoniaMain::copyKeyFollowsTheFocus()
     auto Window = WindowWithPicture();
     QVERIFY(Window);
     THotzoniaPanel& Editor = Window->Editor();
-    Editor.AddRectArea(10, 10, 50, 50, {}, {}, {}, {}, {});
+    Editor.Map().AddArea(RectArea(10, 10, 50, 50));
     Editor.SelectArea(0);
     Window->UpdateCommandStates();
 
@@ -620,8 +620,8 @@ void tst_TfrmHotzoniaMain::typedUrlGoesToTheAreaItWasTypedFor()
     auto Window = WindowWithPicture();
     QVERIFY(Window);
     THotzoniaPanel& Editor = Window->Editor();
-    Editor.AddRectArea(10, 10, 60, 60, {}, {}, {}, {}, {});
-    Editor.AddRectArea(100, 100, 150, 150, {}, {}, {}, {}, {});
+    Editor.Map().AddArea(RectArea(10, 10, 60, 60));
+    Editor.Map().AddArea(RectArea(100, 100, 150, 150));
     QTest::mouseClick(&Editor, Qt::LeftButton, {}, QPoint(30, 30) + Margin);
     QCOMPARE(Editor.Map().SelectedIndex(), 0);
 

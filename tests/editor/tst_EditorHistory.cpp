@@ -14,8 +14,9 @@ namespace {
 // A rectangle, a circle and a square polygon on a 200 x 200 picture.
 void AddThreeAreas(THotzoniaPanel& Panel)
 {
-    Panel.AddRectArea(20, 20, 60, 60, {}, QStringLiteral("r.html"), {}, QStringLiteral("R"), {});
-    Panel.AddCircleArea(100, 20, 140, 60, {}, QStringLiteral("c.html"), {}, {}, {});
+    Panel.Map().AddArea(RectArea(
+        20, 20, 60, 60, {.URL = QStringLiteral("r.html"), .AltText = QStringLiteral("R")}));
+    Panel.Map().AddArea(CircleArea(100, 20, 140, 60, {.URL = QStringLiteral("c.html")}));
     Panel.AddPolyArea(Points({{20, 100}, {80, 100}, {80, 160}, {20, 160}}), 4, {},
                       QStringLiteral("p.html"), {}, {}, {}, false);
 }
@@ -254,8 +255,8 @@ void tst_EditorHistory::nudgesOfOneAreaAreOneStep()
 void tst_EditorHistory::nudgeStopsAtThePictureEdge()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 200));
-    F.Panel.AddRectArea(5, 190, 45, 198, {}, {}, {}, {}, {});
-    F.Panel.AddRectArea(-20, 10, 10, 20, {}, {}, {}, {}, {}); // imported half outside
+    F.Panel.Map().AddArea(RectArea(5, 190, 45, 198));
+    F.Panel.Map().AddArea(RectArea(-20, 10, 10, 20)); // imported half outside
     F.Panel.History().Start();
 
     F.Panel.SelectArea(0);
@@ -286,7 +287,7 @@ void tst_EditorHistory::newMapForgetsTheHistory()
                                                   PictureFiles::Filled(120, 90, Qt::blue), "png");
     QString Error;
     QVERIFY(F.Panel.LoadGraphic(Path, true, Error));
-    F.Panel.AddRectArea(1, 1, 9, 9, {}, QStringLiteral("new.html"), {}, {}, {});
+    F.Panel.Map().AddArea(RectArea(1, 1, 9, 9, {.URL = QStringLiteral("new.html")}));
     F.Panel.History().Start();
     const QString NewMap = MapHtml(F);
 
@@ -306,7 +307,7 @@ void tst_EditorHistory::vertexCommandsKeepThreeToHundred()
     Saw << QPoint(240, 240);
     F.Panel.AddPolyArea(Saw, 99, {}, {}, {}, {}, {}, false);
     F.Panel.AddPolyArea(Points({{10, 10}, {60, 10}, {10, 60}}), 3, {}, {}, {}, {}, {}, false);
-    F.Panel.AddRectArea(100, 220, 140, 240, {}, {}, {}, {}, {});
+    F.Panel.Map().AddArea(RectArea(100, 220, 140, 240));
     F.Panel.History().Start();
     const TAreaRec Before = F.Panel.Map().Area(0);
 
@@ -348,8 +349,8 @@ void tst_EditorHistory::vertexCommandsKeepThreeToHundred()
 void tst_EditorHistory::frontAndBackDecideWhatAClickSelects()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 200));
-    F.Panel.AddRectArea(10, 10, 100, 100, {}, QStringLiteral("under.html"), {}, {}, {});
-    F.Panel.AddRectArea(50, 50, 150, 150, {}, QStringLiteral("over.html"), {}, {}, {});
+    F.Panel.Map().AddArea(RectArea(10, 10, 100, 100, {.URL = QStringLiteral("under.html")}));
+    F.Panel.Map().AddArea(RectArea(50, 50, 150, 150, {.URL = QStringLiteral("over.html")}));
     F.Panel.History().Start();
     const auto ClickedUrl = [&F] {
         F.UseArrow();

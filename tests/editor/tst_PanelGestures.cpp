@@ -324,8 +324,9 @@ void tst_PanelGestures::hoverDescribesTheArea()
 {
     QFETCH(int, zoomSteps);
     TPanelFixture F(FFolder.path(), QSize(200, 200), zoomSteps);
-    F.Panel.AddRectArea(20, 20, 120, 100, {}, QStringLiteral("a.html"), QStringLiteral("Go"), {},
-                        {});
+    F.Panel.Map().AddArea(
+        RectArea(20, 20, 120, 100,
+                 {.URL = QStringLiteral("a.html"), .MouseOverText = QStringLiteral("Go")}));
     F.Panel.AddPolyArea(Points({{150, 150}, {190, 150}, {170, 190}}), 3, {}, {}, {}, {}, {}, false);
     F.UseArrow();
 
@@ -353,7 +354,7 @@ void tst_PanelGestures::hoverDescribesTheArea()
 void tst_PanelGestures::shortClickSelects()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 200));
-    F.Panel.AddRectArea(20, 20, 80, 80, {}, {}, {}, {}, {});
+    F.Panel.Map().AddArea(RectArea(20, 20, 80, 80));
     F.UseArrow();
     F.Events.clear();
     F.Click({50, 50});
@@ -374,7 +375,7 @@ void tst_PanelGestures::shortClickSelects()
 void tst_PanelGestures::heldPressOnEmptySpotChangesNothing()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 200));
-    F.Panel.AddRectArea(20, 20, 80, 80, {}, {}, {}, {}, {});
+    F.Panel.Map().AddArea(RectArea(20, 20, 80, 80));
     F.UseArrow();
     F.Click({50, 50});
     F.Events.clear();
@@ -386,8 +387,8 @@ void tst_PanelGestures::heldPressOnEmptySpotChangesNothing()
 void tst_PanelGestures::heldPressWithoutMovingChangesNothing()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 200));
-    F.Panel.AddRectArea(20, 20, 80, 80, {}, QStringLiteral("first.html"), {}, {}, {});
-    F.Panel.AddRectArea(120, 120, 180, 180, {}, QStringLiteral("second.html"), {}, {}, {});
+    F.Panel.Map().AddArea(RectArea(20, 20, 80, 80, {.URL = QStringLiteral("first.html")}));
+    F.Panel.Map().AddArea(RectArea(120, 120, 180, 180, {.URL = QStringLiteral("second.html")}));
     F.UseArrow();
     F.Panel.History().Start();
     F.Events.clear();
@@ -407,7 +408,7 @@ void tst_PanelGestures::moveStopsAtThePictureEdge()
 {
     QFETCH(int, zoomSteps);
     TPanelFixture F(FFolder.path(), QSize(200, 150), zoomSteps);
-    F.Panel.AddRectArea(20, 20, 60, 60, {}, {}, {}, {}, {});
+    F.Panel.Map().AddArea(RectArea(20, 20, 60, 60));
     F.Panel.AddPolyArea(Points({{100, 20}, {140, 20}, {120, 60}}), 3, {}, {}, {}, {}, {}, false);
     F.UseArrow();
 
@@ -428,7 +429,7 @@ void tst_PanelGestures::resizePastTheOppositeCornerIsOrdered()
 {
     QFETCH(int, zoomSteps);
     TPanelFixture F(FFolder.path(), QSize(200, 150), zoomSteps);
-    F.Panel.AddRectArea(20, 20, 60, 60, {}, QStringLiteral("a.html"), {}, {}, {});
+    F.Panel.Map().AddArea(RectArea(20, 20, 60, 60, {.URL = QStringLiteral("a.html")}));
     F.UseArrow();
     F.Events.clear();
     F.Drag(F.Shown({22, 22}), {F.Shown({100, 90})});
@@ -446,7 +447,7 @@ void tst_PanelGestures::circleHandleUsesStraightDistance()
 {
     QFETCH(int, zoomSteps);
     TPanelFixture F(FFolder.path(), QSize(300, 300), zoomSteps);
-    F.Panel.AddCircleArea(70, 70, 130, 130, {}, {}, {}, {}, {});
+    F.Panel.Map().AddArea(CircleArea(70, 70, 130, 130));
     F.UseArrow();
     F.Drag(F.Shown({114, 114}), {F.Shown({130, 140})});
     QCOMPARE(BoxOf(F.Panel.Map().Area(0)), QRect(QPoint(50, 50), QPoint(150, 150)));
@@ -495,8 +496,8 @@ void tst_PanelGestures::moveAndResizeKeepTheAreaInItsPlace()
     QFETCH(QStringList, areas);
 
     TPanelFixture F(FFolder.path(), QSize(200, 200));
-    F.Panel.AddRectArea(20, 20, 60, 60, {}, QStringLiteral("a.html"), {}, {}, {});
-    F.Panel.AddCircleArea(100, 20, 140, 60, {}, QStringLiteral("b.html"), {}, {}, {});
+    F.Panel.Map().AddArea(RectArea(20, 20, 60, 60, {.URL = QStringLiteral("a.html")}));
+    F.Panel.Map().AddArea(CircleArea(100, 20, 140, 60, {.URL = QStringLiteral("b.html")}));
     F.Panel.AddPolyArea(Points({{20, 100}, {80, 100}, {80, 160}, {20, 160}}), 4, {},
                         QStringLiteral("c.html"), {}, {}, {}, false);
     F.UseArrow();
@@ -548,9 +549,9 @@ void tst_PanelGestures::commandsEndAHeldGestureFirst()
     QFETCH(QStringList, areas);
 
     TPanelFixture F(FFolder.path(), QSize(200, 200));
-    F.Panel.AddRectArea(10, 10, 50, 50, {}, QStringLiteral("a"), {}, {}, {});
-    F.Panel.AddRectArea(80, 80, 120, 120, {}, QStringLiteral("b"), {}, {}, {});
-    F.Panel.AddCircleArea(140, 20, 180, 60, {}, QStringLiteral("c"), {}, {}, {});
+    F.Panel.Map().AddArea(RectArea(10, 10, 50, 50, {.URL = QStringLiteral("a")}));
+    F.Panel.Map().AddArea(RectArea(80, 80, 120, 120, {.URL = QStringLiteral("b")}));
+    F.Panel.Map().AddArea(CircleArea(140, 20, 180, 60, {.URL = QStringLiteral("c")}));
     F.UseArrow();
     F.Panel.SelectArea(selected);
     F.Panel.Edits().CopyArea();
@@ -646,14 +647,14 @@ void tst_PanelGestures::shiftsAtTheEndsOfThirtyTwoBits()
     for (const QString& Number : Parts.at(1).split(u','))
         N << Number.toInt();
     if (Parts.at(0) == "rect") {
-        F.Panel.AddRectArea(N[0], N[1], N[2], N[3], {}, {}, {}, {}, {});
+        F.Panel.Map().AddArea(RectArea(N[0], N[1], N[2], N[3]));
     } else if (Parts.at(0) == "circle") {
-        F.Panel.AddCircleArea(N[0], N[1], N[2], N[3], {}, {}, {}, {}, {});
+        F.Panel.Map().AddArea(CircleArea(N[0], N[1], N[2], N[3]));
     } else {
         TPolyPoints Vertices;
         for (int I = 0; I + 1 < N.size(); I += 2)
             Vertices << QPoint(N[I], N[I + 1]);
-        F.Panel.AddPolyArea(Vertices, int(Vertices.size()), {}, {}, {}, {}, {}, false);
+        F.Panel.Map().AddArea(PolyArea(Vertices));
     }
     F.UseArrow();
     F.Panel.SelectArea(0);
@@ -684,7 +685,7 @@ void tst_PanelGestures::shiftsAtTheEndsOfThirtyTwoBits()
 void tst_PanelGestures::drawingToolsNeverMoveAreas()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 150));
-    F.Panel.AddRectArea(20, 20, 60, 60, {}, {}, {}, {}, {});
+    F.Panel.Map().AddArea(RectArea(20, 20, 60, 60));
     F.Drag({40, 40}, {{100, 100}});
     QCOMPARE(F.Panel.Map().AreaCount(), 1);
     QCOMPARE(BoxOf(F.Panel.Map().Area(0)), QRect(QPoint(20, 20), QPoint(60, 60)));
@@ -694,8 +695,8 @@ void tst_PanelGestures::drawingToolsNeverMoveAreas()
 void tst_PanelGestures::pasteOffsets()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 150));
-    F.Panel.AddRectArea(20, 20, 60, 60, {}, QStringLiteral("a.html"), {}, {},
-                        QStringLiteral("_top"));
+    F.Panel.Map().AddArea(RectArea(
+        20, 20, 60, 60, {.URL = QStringLiteral("a.html"), .Target = QStringLiteral("_top")}));
     QVERIFY(!F.Panel.Edits().CanPasteArea());
     F.Panel.Edits().PasteArea(Qt::NoModifier);
     QCOMPARE(F.Panel.Map().AreaCount(), 1);
@@ -723,7 +724,7 @@ void tst_PanelGestures::cutThenPaste()
     TPolyPoints Triangle = Points({{10, 10}, {50, 10}, {10, 50}});
     F.Panel.AddPolyArea(Triangle, 3, QStringLiteral("n"), QStringLiteral("u"), QStringLiteral("m"),
                         QStringLiteral("a"), QStringLiteral("t"), false);
-    F.Panel.AddRectArea(100, 100, 150, 140, {}, {}, {}, {}, {});
+    F.Panel.Map().AddArea(RectArea(100, 100, 150, 140));
     F.Panel.SelectArea(0);
     F.Panel.Edits().CutArea();
     QCOMPARE(F.Panel.Map().AreaCount(), 1);
@@ -744,7 +745,8 @@ void tst_PanelGestures::deleteTheFirstOfThree()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 150));
     for (int I = 0; I < 3; ++I)
-        F.Panel.AddRectArea(10 + 50 * I, 10, 40 + 50 * I, 40, {}, QString::number(I), {}, {}, {});
+        F.Panel.Map().AddArea(
+            RectArea(10 + 50 * I, 10, 40 + 50 * I, 40, {.URL = QString::number(I)}));
     F.Panel.SelectArea(0);
     QString Html;
     F.Panel.OnNewHTML = [&](QObject*, const QString& Text) { Html = Text; };

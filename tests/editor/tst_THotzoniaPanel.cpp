@@ -149,8 +149,8 @@ void tst_THotzoniaPanel::changingThePictureKeepsTheAreas()
     THotzoniaPanel Panel;
     QString Error;
     QVERIFY(Panel.LoadGraphic(Picture(QStringLiteral("first.png"), 200, 100), true, Error));
-    Panel.AddRectArea(10, 20, 150, 90, {}, QStringLiteral("a.html"), {}, {}, {});
-    Panel.AddCircleArea(0, 0, 21, 21, {}, {}, {}, {}, {});
+    Panel.Map().AddArea(RectArea(10, 20, 150, 90, {.URL = QStringLiteral("a.html")}));
+    Panel.Map().AddArea(CircleArea(0, 0, 21, 21));
     Panel.SelectArea(1);
 
     QVERIFY(Panel.LoadGraphic(Picture(QStringLiteral("second.png"), 50, 50), false, Error));
@@ -190,7 +190,7 @@ void tst_THotzoniaPanel::failedLoadsLeaveTheEditorAsItWas()
     THotzoniaPanel Panel;
     const QString Good = Picture(QStringLiteral("good.png"), 60, 40);
     QVERIFY(Panel.LoadGraphic(Good, true, Error));
-    Panel.AddRectArea(1, 1, 20, 20, {}, {}, {}, {}, {});
+    Panel.Map().AddArea(RectArea(1, 1, 20, 20));
     Panel.ChangeAreaMode(asPolygon);
 
     const QString Damaged = PictureFiles::WriteBytes(FFolder.path(), QStringLiteral("bad.png"),
@@ -240,7 +240,7 @@ void tst_THotzoniaPanel::paintsThePictureNearestNeighbourWithAreasOnTop()
     // Areas are painted over the picture at the display scale.
     const QString White = Picture(QStringLiteral("white.png"), 150, 100);
     QVERIFY(Panel.LoadGraphic(White, true, Error));
-    Panel.AddRectArea(10, 20, 110, 70, {}, {}, {}, {}, {});
+    Panel.Map().AddArea(RectArea(10, 20, 110, 70));
     Panel.ZoomIn();
     Panel.LayoutPanel();
     const QImage Zoomed = Panel.grab().toImage();
@@ -274,7 +274,7 @@ void tst_THotzoniaPanel::areasStayOffTheMargin()
 
     // One area reaches past every edge, as a page may give it; a polygon's handles at
     // the picture's corners would reach into the margin.
-    Panel.AddRectArea(-30, -30, 150, 110, {}, {}, {}, {}, {});
+    Panel.Map().AddArea(RectArea(-30, -30, 150, 110));
     Panel.AddPolyArea({{0, 0}, {119, 0}, {119, 79}, {0, 79}}, 4, {}, {}, {}, {}, {}, false);
     const QImage Painted = Panel.grab().toImage();
 
@@ -295,7 +295,7 @@ void tst_THotzoniaPanel::selectAreaAlwaysTellsTheHost()
     THostLog Log(Panel);
     QString Error;
     QVERIFY(Panel.LoadGraphic(Picture(QStringLiteral("select.png"), 40, 40), true, Error));
-    Panel.AddRectArea(1, 1, 20, 20, {}, {}, {}, {}, {});
+    Panel.Map().AddArea(RectArea(1, 1, 20, 20));
     Panel.SelectArea(0);
     Panel.SelectArea(5);
     QCOMPARE(Log.Selected, 2);
@@ -309,7 +309,7 @@ void tst_THotzoniaPanel::clearMapEmptiesPictureAndMap()
     THostLog Log(Panel);
     QString Error;
     QVERIFY(Panel.LoadGraphic(Picture(QStringLiteral("clear.png"), 40, 40), true, Error));
-    Panel.AddRectArea(1, 1, 20, 20, {}, {}, {}, {}, {});
+    Panel.Map().AddArea(RectArea(1, 1, 20, 20));
     Panel.Map().SetMapName(QStringLiteral("Menu"));
     Panel.Map().SetDefaultURL(QStringLiteral("home.html"));
     Log.Html.clear();
