@@ -13,14 +13,19 @@
 
 namespace {
 
-// What survives a save. The reader trims white space at both ends of a quoted
-// value, so a text that begins or ends with a blank comes back without it; a default
-// target goes only with a default link; and a polygon of fewer than two points is
-// written with too few coordinates to be read; and a map with a circle clamped to
-// 32 bits when it was read (its box then has no exact centre) is not compared.
+// What survives a save. The reader trims blanks and control characters at both
+// ends of a quoted value, so a text that begins or ends with one comes back without
+// it; a default target goes only with a default link; a polygon of fewer than two
+// points is written with too few coordinates to be read; and a map with a circle
+// clamped to 32 bits when it was read (its box then has no exact centre) is not
+// compared.
 QString Comparable(const QString& Text)
 {
-    return Text.trimmed();
+    // The reader trims every code up to 32, control characters included.
+    const auto Kept = [](QChar Char) { return Char.unicode() > 32; };
+    const auto First = std::find_if(Text.begin(), Text.end(), Kept);
+    const auto Last = std::find_if(Text.rbegin(), Text.rend(), Kept).base();
+    return First < Last ? QString(First, Last - First) : QString();
 }
 
 QStringList Facts(const TMapDocument& Map)
