@@ -72,9 +72,12 @@ public:
     bool GenerateHTML(const QString& Title, const QString& ImageSource, const QString& MapName,
                       const QString& DefaultURL, quint8 Border, bool WholePage, QString& Result);
     void RegenerateHTML() { FMap.RegenerateHTML(); }
-    // Rebuilds the map's areas and defaults with Importer (which reads them from a
-    // parsed page); then nothing is selected or hot and the areas are repainted.
-    void ImportMap(const std::function<void(TMapDocument&)>& Importer);
+    // Makes Map, built elsewhere (read from a page, made by the wizard), the map being
+    // edited: its areas and properties replace the current ones, while the editor's
+    // events, their sender, the colours and the loaded picture stay. Every gesture
+    // ends, nothing is selected or hot, the areas are repainted and the history
+    // starts afresh.
+    void AdoptMap(TMapDocument Map);
 
     QString MapName() const { return FMap.MapName(); }
     void SetMapName(const QString& Value) { FMap.SetMapName(Value); }
