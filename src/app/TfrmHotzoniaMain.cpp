@@ -5,7 +5,6 @@
 #include "app/TRuler.h"
 #include "document/MapChecks.h"
 #include "editor/THotzoniaPanel.h"
-#include "import/THotzoniaParser.h"
 #include "support/FileHelpers.h"
 #include "support/ProductInfo.h"
 #include "support/THotzoniaSettings.h"
@@ -78,7 +77,6 @@ void TfrmHotzoniaMain::FormCreate()
     CreateCommands();
     CreatePages();
     CreateEditor();
-    FParser = std::make_unique<THotzoniaParser>();
     CreateMenus();
     CreateToolBars();
     CreateDocks();
@@ -200,10 +198,7 @@ void TfrmHotzoniaMain::BindEditorEvents()
         UpdateCommandStates();
         setWindowModified(FEditor->History().IsModified());
     };
-    FEditor->OnMapRestored = [this](QObject*) {
-        UpdateCaption();
-        RefreshPanels(rpAll);
-    };
+    FEditor->OnMapRestored = [this](QObject*) { MapReplaced(TMapReplacement::Restored); };
 }
 
 void TfrmHotzoniaMain::CreateDocks()

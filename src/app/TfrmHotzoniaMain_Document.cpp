@@ -7,8 +7,7 @@
 #include "editor/THotzoniaPanel.h"
 #include "editor/TPictureFacts.h"
 #include "editor/TPictureLoader.h"
-#include "import/ImportMap.h"
-#include "import/THotzoniaParser.h"
+#include "import/TMapPage.h"
 #include "import/widgets/TfrmHotzoniaChooseMap.h"
 #include "import/widgets/TfrmHotzoniaWizard.h"
 #include "support/FileHelpers.h"
@@ -86,7 +85,7 @@ bool TfrmHotzoniaMain::AskSaveFileName(QString& FileName)
 
 // New, close, save -------------------------------------------------------------------
 
-bool TfrmHotzoniaMain::NewMapFromPicture(QString FileName)
+bool TfrmHotzoniaMain::NewMapFromPicture(QString FileName, std::optional<TMapDocument> Start)
 {
     if (!FEditor->Map().GraphicFilename().isEmpty() && !CloseMap())
         return false;
@@ -97,10 +96,10 @@ bool TfrmHotzoniaMain::NewMapFromPicture(QString FileName)
         ShowInformation(QStringLiteral("File Not Found:\n\n") + FileName, this);
         return false;
     }
-    return StartNewMap(FileName);
+    return StartNewMap(FileName, std::move(Start));
 }
 
-bool TfrmHotzoniaMain::StartNewMap(const QString& FileName)
+bool TfrmHotzoniaMain::StartNewMap(const QString& FileName, std::optional<TMapDocument> Start)
 {
     QString Error;
     if (!FEditor->LoadGraphic(FileName, true, Error)) {
@@ -109,17 +108,29 @@ bool TfrmHotzoniaMain::StartNewMap(const QString& FileName)
     }
     FEditor->Map().SetHTMLFilename(QString());
     FEditor->Map().SetBorder(0);
+    if (Start)
+        FEditor->AdoptMap(std::move(*Start));
     FEditor->show();
     FRecentFiles->AddFile(FEditor->Map().GraphicFilename());
     ShowZoom();
     scrImage->verticalScrollBar()->setValue(0);
     scrImage->horizontalScrollBar()->setValue(0);
     MenuClick(Command(cmRectangle));
+    MapReplaced(TMapReplacement::Started);
+    return true;
+}
+
+void TfrmHotzoniaMain::MapReplaced(TMapReplacement How)
+{
+    // A map that starts afresh is where undo stops; a restored one is a step of that
+    // history, and restoring it already rebuilt its HTML.
+    if (How == TMapReplacement::Started)
+        FEditor->History().Start();
     UpdateCaption();
     RefreshPanels(rpAll);
-    FEditor->Map().RegenerateHTML();
-    FEditor->History().Start();
-    return true;
+    if (How == TMapReplacement::Started)
+        FEditor->Map().RegenerateHTML();
+    UpdateCommandStates();
 }
 
 bool TfrmHotzoniaMain::CloseMap()
@@ -170,10 +181,7 @@ bool TfrmHotzoniaMain::SaveMapAs()
 bool TfrmHotzoniaMain::WritePage(const QString& FileName)
 {
     QString Page;
-    FEditor->GenerateHTML(QStringLiteral("Quillfern Hotzonia map file"),
-                          FEditor->Map().GraphicFileNameOnly(), FEditor->Map().MapName(),
-                          FEditor->Map().DefaultURL(), quint8(FEditor->Map().Border() & 0xFF), true,
-                          Page);
+    FEditor->Map().GenerateOwnHTML(QStringLiteral("Quillfern Hotzonia map file"), true, Page);
     QString Error;
     // The page is replaced all at once: a failed write leaves the old page intact.
     if (!WriteTextFile(Page, FileName, &Error)) {
@@ -295,79 +303,54 @@ void TfrmHotzoniaMain::OpenFromHtml(QString FileName)
         return;
     FileName = FullFileName(FileName);
 
-    if (!QFileInfo::exists(FileName)) {
-        ShowInformation(QStringLiteral("File Not Found:\n\n") + FileName, this);
-    } else if (!FParser->ParseFile(FileName)) {
-        ShowInformation(QStringLiteral("The HTML file could not be read:\n\n%1\n\n%2")
-                            .arg(QDir::toNativeSeparators(FileName), FParser->ErrorString()),
-                        this);
-    } else if (FParser->UsableMaps().isEmpty()) {
-        ShowInformation(QStringLiteral("No Image Map was found in the HTML file.\n\n"
-                                       "Please verify your HTML file."),
-                        this);
+    TMapPage Page;
+    if (const TOpenProblem Problem = Page.Read(FileName); Problem != TOpenProblem::None) {
+        ShowInformation(Page.ProblemText(Problem), this);
     } else {
-        const QStringList Usable = FParser->UsableMaps();
-        const int Chosen = Usable.size() == 1 ? 0
-                                              : ChooseMap(Usable, FParser->BadImageMaps(),
-                                                          FParser->OrphanMaps(), this);
+        const QStringList Usable = Page.UsableMaps();
+        const int Chosen = Usable.size() == 1
+                               ? 0
+                               : ChooseMap(Usable, Page.BadImageMaps(), Page.OrphanMaps(), this);
         if (Chosen >= 0)
-            LoadMapFromHtml(FileName, Usable.at(Chosen));
+            LoadMapFromHtml(Page, Usable.at(Chosen));
     }
     FRecentFiles->AddFile(FileName);
 }
 
-void TfrmHotzoniaMain::LoadMapFromHtml(const QString& HtmlFileName, const QString& MapName)
+void TfrmHotzoniaMain::LoadMapFromHtml(const TMapPage& Page, const QString& MapName)
 {
     ResetView();
-    QString ImageSource;
-    qint32 MapSeq = 0;
-    if (!FParser->GetMapInfo(MapName, ImageSource, MapSeq)) {
-        ShowInformation(QStringLiteral("An Image for that image map was not found\n\n"
-                                       "Please verify your HTML file."),
-                        this);
+    TOpenedMap Opened = Page.OpenMap(MapName);
+    switch (Opened.Problem) {
+    case TOpenProblem::NoImageForMap:
+        ShowInformation(Page.ProblemText(Opened.Problem), this);
         return;
-    }
-
-    const QString Picture =
-        ImageSource.isEmpty() ? QString() : PicturePathFor(HtmlFileName, ImageSource);
-    if (Picture.isEmpty()) {
+    case TOpenProblem::NoImageInMap:
         FEditor->ClearMap();
         FEditor->hide();
-        ShowInformation(QStringLiteral("No Image was found in the image map.\n\n"
-                                       "Please verify your HTML file."),
-                        this);
-    } else {
-        if (FEditor->Map().Border() < 0)
-            FEditor->Map().SetBorder(0);
+        ShowInformation(Page.ProblemText(Opened.Problem), this);
+        break;
+    default: {
         QString Error;
-        if (!FEditor->LoadGraphic(Picture, true, Error)) {
+        if (!FEditor->LoadGraphic(Opened.Map.GraphicFilename(), true, Error)) {
             // A page may name a picture that is not on this disk (a web address, a
             // moved file): say which one was looked for, and leave the editor empty.
             FEditor->ClearMap();
             FEditor->hide();
-            ShowInformation(
-                QStringLiteral("The picture of the map \"%1\" could not be opened.\n\n%2")
-                    .arg(MapName, Error),
-                this);
+            ShowInformation(PictureNotOpenedMessage(MapName, Error), this);
             return;
         }
         FEditor->show();
-        int LeftOut = 0;
-        FEditor->ImportMap([this, MapSeq, &LeftOut](TMapDocument& Map) {
-            LeftOut = ::ImportMap(Map, *FParser, MapSeq);
-        });
-        // The page's image refers to the map by this name: saving must keep it.
-        FEditor->Map().SetMapName(MapName);
-        FRecentFiles->AddFile(HtmlFileName);
-        if (LeftOut > 0)
-            ShowInformation(LeftOutAreasMessage(LeftOut, MapName), this);
+        FEditor->AdoptMap(std::move(Opened.Map));
+        FRecentFiles->AddFile(Page.FileName());
+        break;
+    }
     }
     FEditor->Map().SetHTMLFilename(QString());
     MenuClick(Command(cmSelectArrow));
-    RefreshPanels(rpAll);
-    FEditor->Map().RegenerateHTML();
-    FEditor->History().Start();
-    UpdateCaption();
+    MapReplaced(TMapReplacement::Started);
+    if (Opened.Problem == TOpenProblem::None && Opened.LeftOut > 0)
+        ShowInformation(LeftOutAreasMessage(Opened.LeftOut, MapName), this);
 }
 
 void TfrmHotzoniaMain::ShowWizard()
@@ -375,22 +358,20 @@ void TfrmHotzoniaMain::ShowWizard()
     if (!FEditor->Map().GraphicFilename().isEmpty() && !CloseMap())
         return;
     UpdateCommandStates();
-    const TWizardResult Result = RunWizard(*FParser, this);
+    const TWizardResult Result = RunWizard(this);
     switch (Result.Code) {
-    case wmCreate:
-        if (NewMapFromPicture(Result.FileName)) {
-            FEditor->Map().SetMapName(Result.MapName);
-            FEditor->Map().SetDefaultURL(Result.DefaultURL);
-            FEditor->Map().SetDefaultTarget(Result.DefaultTarget);
-            FEditor->Map().RegenerateHTML();
-            FEditor->History().Start();
-            RefreshPanels(rpAll);
-        }
+    case wmCreate: {
+        TMapDocument Made;
+        Made.CreateAreaLists();
+        Made.SetMapName(Result.MapName);
+        Made.SetDefaultURL(Result.DefaultURL);
+        Made.SetDefaultTarget(Result.DefaultTarget);
+        NewMapFromPicture(Result.FileName, std::move(Made));
         break;
+    }
     case wmOpen:
-        // The wizard parsed the page already; its own default area decides the rest.
-        LoadMapFromHtml(Result.FileName, Result.MapName);
-        RefreshPanels(rpAll);
+        // The page as the wizard read it; its own default area decides the rest.
+        LoadMapFromHtml(Result.Page, Result.MapName);
         break;
     case wmNone:
         break;

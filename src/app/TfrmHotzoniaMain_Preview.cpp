@@ -73,9 +73,7 @@ void TfrmHotzoniaMain::TestInBrowser(TBrowserKind Kind, const QString& Program,
     const QString PictureAddress =
         QUrl::fromLocalFile(FEditor->Map().GraphicFilename()).toString(QUrl::FullyEncoded);
     QString Page;
-    FEditor->GenerateHTML(QStringLiteral("Test Preview Page"), PictureAddress,
-                          FEditor->Map().MapName(), FEditor->Map().DefaultURL(),
-                          quint8(FEditor->Map().Border() & 0xFF), true, Page);
+    FEditor->Map().GenerateOwnHTML(QStringLiteral("Test Preview Page"), true, Page, PictureAddress);
     QString Error;
     if (!WriteTextFile(Page, PageName, &Error)) {
         ShowInformation(Error, this);
@@ -108,9 +106,7 @@ void TfrmHotzoniaMain::CopyMapToClipboard()
         return;
     }
     QString Code;
-    FEditor->GenerateHTML(QStringLiteral("not used"), FEditor->Map().GraphicFileNameOnly(),
-                          FEditor->Map().MapName(), FEditor->Map().DefaultURL(),
-                          quint8(FEditor->Map().Border() & 0xFF), false, Code);
+    FEditor->Map().GenerateOwnHTML(QStringLiteral("not used"), false, Code);
     QGuiApplication::clipboard()->setText(Code);
     ShowInformation(QStringLiteral("Your map has been copied to the clipboard.\n\nYou can now "
                                    "paste it into the Quillfern HTML Editor\nor any other HTML "

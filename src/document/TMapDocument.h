@@ -139,7 +139,12 @@ public:
     // it. Without any area list, or with no areas and no page wanted, only the notice
     // "No Areas have been created yet." is raised and false is returned.
     bool GenerateHTML(const QString& Title, const QString& ImageSource, const QString& MapName,
-                      const QString& DefaultURL, quint8 Border, bool WholePage, QString& Result);
+                      const QString& DefaultURL, quint8 Border, bool WholePage,
+                      QString& Result) const;
+    // GenerateHTML for this map as it stands: its own name, default link and border,
+    // and its picture's file name unless ImageSource names the picture otherwise.
+    bool GenerateOwnHTML(const QString& Title, bool WholePage, QString& Result,
+                         const QString& ImageSource = QString()) const;
     // The map code for the current map, reaching the host only through OnNewHTML; not
     // built at all while no handler is assigned.
     void RegenerateHTML();
@@ -187,7 +192,7 @@ public:
     void SetEventSender(QObject* Sender) { FEventSender = Sender; }
 
 private:
-    void RaiseNewHTML(const QString& Html);
+    void RaiseNewHTML(const QString& Html) const;
     // Stores a geometry change of the area at Index with a hit region to match.
     void ReplaceGeometry(int Index, TAreaRec Area);
     void AreasChanged();

@@ -68,12 +68,12 @@ void THotzoniaPanel::ClearMap()
     FHistory.Start();
 }
 
-void THotzoniaPanel::ImportMap(const std::function<void(TMapDocument&)>& Importer)
+void THotzoniaPanel::AdoptMap(TMapDocument Map)
 {
     EndGestures();
-    Importer(FMap);
-    FMap.SelectArea(-1);
-    FMap.SetHotIndex(-1);
+    // The picture shown is the one the map names.
+    Map.SetGraphicFilename(FMap.GraphicFilename());
+    FMap.RestoreContent(Map, -1);
     update();
     FHistory.Start();
 }

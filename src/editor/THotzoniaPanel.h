@@ -69,9 +69,12 @@ public:
     void SelectArea(int Index);
     // Empties the map and both pictures and ends every gesture; no HTML, no event.
     void ClearMap();
-    // Rebuilds the map's areas and defaults with Importer (which reads them from a
-    // parsed page); then nothing is selected or hot and the areas are repainted.
-    void ImportMap(const std::function<void(TMapDocument&)>& Importer);
+    // Makes Map, built elsewhere (read from a page, made by the wizard), the map being
+    // edited: its areas and properties replace the current ones, while the editor's
+    // events, their sender, the colours and the loaded picture stay. Every gesture
+    // ends, nothing is selected or hot, the areas are repainted and the history
+    // starts afresh.
+    void AdoptMap(TMapDocument Map);
 
     // The picture -----------------------------------------------------------------------
     // Loads a GIF, JPEG, PNG or Bitmap picture and chooses the rectangle tool; NewMap

@@ -6,12 +6,15 @@
 #include "app/TPropertyGrid.h"
 #include "app/TfrmHotzoniaMain.h"
 #include "editor/THotzoniaPanel.h"
+#include "support/DialogControls.h"
 #include "support/FileHelpers.h"
 #include "support/THotzoniaSettings.h"
 #include "support/TScriptedPrompter.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -81,6 +84,7 @@ private Q_SLOTS:
     void dropsAreCopiesOrLinksNeverMoves_data();
     void dropsAreCopiesOrLinksNeverMoves();
     void fileDialogsStartAtTheMapThenTheLastFolderThenHome();
+    void wizardMapsStartAsChosen();
 
 private:
     QString Picture(const QString& Name, int Width = 200, int Height = 100);
@@ -778,6 +782,75 @@ void tst_MapLifecycle::pictureSourceIsAlsoReadAsAUrl()
     QCOMPARE(FWindow->Editor().Map().GraphicFilename(), Path);
     QVERIFY(Prompter.Asked().isEmpty());
     FWindow->Editor().ClearMap();
+}
+
+// A map the wizard made and one it opened each arrive whole: the window shows them
+// as their own, and undo starts with them.
+void tst_MapLifecycle::wizardMapsStartAsChosen()
+{
+    using namespace DialogControls;
+    TScriptedPrompter Prompter;
+    const QString Made = Picture(u"tour.png"_s);
+    Picture(u"footer.png"_s);
+    const QString Html =
+        Page(u"site.html"_s, "<img src=\"tour.png\" usemap=\"#nav\">"
+                             "<img src=\"footer.png\" usemap=\"#footer\">"
+                             "<map name=\"nav\"><area coords=\"0,0,5,5\" href=\"n\"></map>"
+                             "<map name=\"footer\"><area coords=\"1,1,9,9\" href=\"f\"></map>");
+    THotzoniaPanel& Editor = FWindow->Editor();
+
+    Prompter.AnswerDialog([&](QDialog& Wizard) {
+        Click(Wizard, "btnNext"); // a new map
+        Control<QLineEdit>(Wizard, "editFileName")->setText(Made);
+        Click(Wizard, "btnNext");
+        Control<QLineEdit>(Wizard, "editMapName")->setText(u"tour"_s);
+        Control<QLineEdit>(Wizard, "editDefaultURL")->setText(u"start.html"_s);
+        Control<QComboBox>(Wizard, "cboFrame")->setCurrentText(u"_top"_s);
+        Click(Wizard, "btnNext");
+        Click(Wizard, "btnNext"); // Finish
+        return Wizard.result();
+    });
+    FWindow->MenuClick(FWindow->Command(cmWizard));
+    QCOMPARE(Editor.Map().GraphicFilename(), Made);
+    QCOMPARE((QStringList{Editor.Map().MapName(), Editor.Map().DefaultURL(),
+                          Editor.Map().DefaultTarget()}),
+             (QStringList{u"tour"_s, u"start.html"_s, u"_top"_s}));
+    QCOMPARE(Editor.AreaMode(), asRectangle);
+    QCOMPARE(ShownTitle(*FWindow), u"Quillfern Hotzonia 4.0 - tour.png"_s);
+    QCOMPARE(FWindow->Panels().MapGrid().Row(0).EditText(), u"tour"_s);
+    QCOMPARE(HtmlPane()->toPlainText(), NoAreas);
+    QVERIFY(!FWindow->Command(cmUndo)->isEnabled());
+
+    Prompter.AnswerDialog([&](QDialog& Wizard) {
+        Click(Wizard, "rbOpen");
+        Click(Wizard, "btnNext");
+        Control<QLineEdit>(Wizard, "editFileName")->setText(Html);
+        Click(Wizard, "btnNext");
+        Control<QListWidget>(Wizard, "lstMaps")->setCurrentRow(1);
+        Click(Wizard, "btnNext");
+        Click(Wizard, "btnNext"); // Finish
+        return Wizard.result();
+    });
+    FWindow->MenuClick(FWindow->Command(cmWizard));
+    QCOMPARE(Editor.Map().GraphicFilename(), FFolder->filePath(u"footer.png"_s));
+    QCOMPARE(Editor.Map().MapName(), u"footer"_s);
+    QCOMPARE(Editor.Map().AreaCount(), 1);
+    QCOMPARE(Editor.Map().Area(0).URL, u"f"_s);
+    QCOMPARE(Editor.AreaMode(), asNone);
+    QCOMPARE(ShownTitle(*FWindow), u"Quillfern Hotzonia 4.0 - footer.png"_s);
+    QCOMPARE(FWindow->Panels().MapGrid().Row(0).EditText(), u"footer"_s);
+    QVERIFY(HtmlPane()->toPlainText().contains(u"<map name=\"footer\">"_s));
+    QVERIFY(!FWindow->Command(cmUndo)->isEnabled());
+
+    // Undo brings back the map as the wizard opened it, and everything shown follows.
+    DrawArea(Editor);
+    QCOMPARE(ShownTitle(*FWindow), u"Quillfern Hotzonia 4.0 - footer.png*"_s);
+    FWindow->MenuClick(FWindow->Command(cmUndo));
+    QCOMPARE(Editor.Map().AreaCount(), 1);
+    QCOMPARE(ShownTitle(*FWindow), u"Quillfern Hotzonia 4.0 - footer.png"_s);
+    QVERIFY(!HtmlPane()->toPlainText().contains(u"x.html"_s));
+    QVERIFY(!FWindow->Command(cmUndo)->isEnabled());
+    QVERIFY(Prompter.MessageTexts().isEmpty());
 }
 
 QTEST_MAIN(tst_MapLifecycle)
