@@ -66,7 +66,7 @@ void AddCrowdedMap(THotzoniaPanel& Panel, int AreaCount)
             TPolyPoints Points = Star;
             for (QPoint& Point : Points)
                 Point += QPoint(X, Y);
-            Panel.AddPolyArea(Points, 12, {}, {}, {}, {}, {}, false);
+            Panel.Map().AddPolyArea(Points, 12, {}, {}, {}, {}, {}, false);
         }
         }
     }
@@ -173,7 +173,7 @@ void BM_HoverMove(benchmark::State& State)
             for (int P = 0; P < Count; ++P)
                 Points << QPoint(X + 40 + int(40 * std::cos(P * 6.283 / Count)),
                                  Y + 40 + int(40 * std::sin(P * 6.283 / Count)));
-            Panel.AddPolyArea(Points, Count, {}, {}, {}, {}, {}, false);
+            Panel.Map().AddPolyArea(Points, Count, {}, {}, {}, {}, {}, false);
         }
         }
     }

@@ -26,28 +26,6 @@ THotzoniaPanel::THotzoniaPanel(QWidget* Parent) : QWidget(Parent)
 
 // The map document ------------------------------------------------------------------
 
-int THotzoniaPanel::AddRectArea(qint32 X1, qint32 Y1, qint32 X2, qint32 Y2, const QString& Name,
-                                const QString& URL, const QString& MouseOverText,
-                                const QString& AltText, const QString& Target)
-{
-    return FMap.AddRectArea(X1, Y1, X2, Y2, Name, URL, MouseOverText, AltText, Target);
-}
-
-int THotzoniaPanel::AddCircleArea(qint32 Left, qint32 Top, qint32 Right, qint32 Bottom,
-                                  const QString& Name, const QString& URL,
-                                  const QString& MouseOverText, const QString& AltText,
-                                  const QString& Target)
-{
-    return FMap.AddCircleArea(Left, Top, Right, Bottom, Name, URL, MouseOverText, AltText, Target);
-}
-
-int THotzoniaPanel::AddPolyArea(const TPolyPoints& Points, int Count, const QString& Name,
-                                const QString& URL, const QString& MouseOverText,
-                                const QString& AltText, const QString& Target, bool Shifted)
-{
-    return FMap.AddPolyArea(Points, Count, Name, URL, MouseOverText, AltText, Target, Shifted);
-}
-
 void THotzoniaPanel::SelectArea(int Index)
 {
     FMap.SelectArea(Index);

@@ -53,16 +53,6 @@ public:
     // The map document ------------------------------------------------------------------
     const TMapDocument& Map() const { return FMap; }
     TMapDocument& Map() { return FMap; }
-    // The document's own entries, kept here for the host.
-    int AddRectArea(qint32 X1, qint32 Y1, qint32 X2, qint32 Y2, const QString& Name,
-                    const QString& URL, const QString& MouseOverText, const QString& AltText,
-                    const QString& Target);
-    int AddCircleArea(qint32 Left, qint32 Top, qint32 Right, qint32 Bottom, const QString& Name,
-                      const QString& URL, const QString& MouseOverText, const QString& AltText,
-                      const QString& Target);
-    int AddPolyArea(const TPolyPoints& Points, int Count, const QString& Name, const QString& URL,
-                    const QString& MouseOverText, const QString& AltText, const QString& Target,
-                    bool Shifted);
     bool GenerateHTML(const QString& Title, const QString& ImageSource, const QString& MapName,
                       const QString& DefaultURL, quint8 Border, bool WholePage, QString& Result);
     // Also repaints and raises OnAreaSelected, whatever the index.

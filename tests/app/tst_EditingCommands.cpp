@@ -114,7 +114,7 @@ void tst_EditingCommands::OpenMapWithThreeAreas()
                                      .AltText = QStringLiteral("Hall")}));
     Editor().Map().AddArea(CircleArea(100, 20, 140, 60, {.URL = QStringLiteral("round.html")}));
     const TPolyPoints Square{{20, 80}, {80, 80}, {80, 140}, {20, 140}};
-    Editor().AddPolyArea(Square, 4, {}, {}, {}, QStringLiteral("Garden"), {}, false);
+    Editor().Map().AddPolyArea(Square, 4, {}, {}, {}, QStringLiteral("Garden"), {}, false);
     Editor().History().Start();
     FWindow->RefreshPanels(rpAll);
     FWindow->MenuClick(Command(cmSelectArrow));

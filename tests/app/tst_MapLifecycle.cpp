@@ -576,7 +576,7 @@ void tst_MapLifecycle::savedPageOpensWithTheSameAreas()
     Editor.Map().AddArea(
         CircleArea(200, 100, 260, 160,
                    {.URL = QStringLiteral("c.html?a=1&b=2"), .AltText = QStringLiteral("Café")}));
-    Editor.AddPolyArea(Triangle, 3, {}, QStringLiteral("tri.html"), {}, {}, {}, false);
+    Editor.Map().AddPolyArea(Triangle, 3, {}, QStringLiteral("tri.html"), {}, {}, {}, false);
     Editor.Map().SetMapName(QStringLiteral("plan"));
     Editor.Map().SetDefaultURL(QStringLiteral("elsewhere.html"));
     Editor.Map().SetDefaultTarget(QStringLiteral("_top"));

@@ -17,8 +17,8 @@ void AddThreeAreas(THotzoniaPanel& Panel)
     Panel.Map().AddArea(RectArea(
         20, 20, 60, 60, {.URL = QStringLiteral("r.html"), .AltText = QStringLiteral("R")}));
     Panel.Map().AddArea(CircleArea(100, 20, 140, 60, {.URL = QStringLiteral("c.html")}));
-    Panel.AddPolyArea(Points({{20, 100}, {80, 100}, {80, 160}, {20, 160}}), 4, {},
-                      QStringLiteral("p.html"), {}, {}, {}, false);
+    Panel.Map().AddPolyArea(Points({{20, 100}, {80, 100}, {80, 160}, {20, 160}}), 4, {},
+                            QStringLiteral("p.html"), {}, {}, {}, false);
 }
 
 QString MapHtml(TPanelFixture& F)
@@ -305,8 +305,8 @@ void tst_EditorHistory::vertexCommandsKeepThreeToHundred()
     for (int I = 0; I < 98; ++I)
         Saw << QPoint(10 + I * 2, I % 2 ? 20 : 100);
     Saw << QPoint(240, 240);
-    F.Panel.AddPolyArea(Saw, 99, {}, {}, {}, {}, {}, false);
-    F.Panel.AddPolyArea(Points({{10, 10}, {60, 10}, {10, 60}}), 3, {}, {}, {}, {}, {}, false);
+    F.Panel.Map().AddPolyArea(Saw, 99, {}, {}, {}, {}, {}, false);
+    F.Panel.Map().AddPolyArea(Points({{10, 10}, {60, 10}, {10, 60}}), 3, {}, {}, {}, {}, {}, false);
     F.Panel.Map().AddArea(RectArea(100, 220, 140, 240));
     F.Panel.History().Start();
     const TAreaRec Before = F.Panel.Map().Area(0);

@@ -327,7 +327,8 @@ void tst_PanelGestures::hoverDescribesTheArea()
     F.Panel.Map().AddArea(
         RectArea(20, 20, 120, 100,
                  {.URL = QStringLiteral("a.html"), .MouseOverText = QStringLiteral("Go")}));
-    F.Panel.AddPolyArea(Points({{150, 150}, {190, 150}, {170, 190}}), 3, {}, {}, {}, {}, {}, false);
+    F.Panel.Map().AddPolyArea(Points({{150, 150}, {190, 150}, {170, 190}}), 3, {}, {}, {}, {}, {},
+                              false);
     F.UseArrow();
 
     F.Move(F.Shown({60, 60}));
@@ -409,7 +410,8 @@ void tst_PanelGestures::moveStopsAtThePictureEdge()
     QFETCH(int, zoomSteps);
     TPanelFixture F(FFolder.path(), QSize(200, 150), zoomSteps);
     F.Panel.Map().AddArea(RectArea(20, 20, 60, 60));
-    F.Panel.AddPolyArea(Points({{100, 20}, {140, 20}, {120, 60}}), 3, {}, {}, {}, {}, {}, false);
+    F.Panel.Map().AddPolyArea(Points({{100, 20}, {140, 20}, {120, 60}}), 3, {}, {}, {}, {}, {},
+                              false);
     F.UseArrow();
 
     F.Drag(F.Shown({40, 40}), {F.Shown({30, 40}), F.Shown({0, 40})});
@@ -462,7 +464,8 @@ void tst_PanelGestures::polygonVertexStaysInsideRightEdge()
 {
     QFETCH(int, zoomSteps);
     TPanelFixture F(FFolder.path(), QSize(200, 150), zoomSteps);
-    F.Panel.AddPolyArea(Points({{50, 50}, {20, 100}, {80, 100}}), 3, {}, {}, {}, {}, {}, false);
+    F.Panel.Map().AddPolyArea(Points({{50, 50}, {20, 100}, {80, 100}}), 3, {}, {}, {}, {}, {},
+                              false);
     F.UseArrow();
     // Grabbed 2 pixels left of the vertex, so the pointer at x = 198 would put it at 200.
     F.Drag(F.Shown({48, 50}), {F.Shown({196, 50}), F.Shown({198, 50})});
@@ -498,8 +501,8 @@ void tst_PanelGestures::moveAndResizeKeepTheAreaInItsPlace()
     TPanelFixture F(FFolder.path(), QSize(200, 200));
     F.Panel.Map().AddArea(RectArea(20, 20, 60, 60, {.URL = QStringLiteral("a.html")}));
     F.Panel.Map().AddArea(CircleArea(100, 20, 140, 60, {.URL = QStringLiteral("b.html")}));
-    F.Panel.AddPolyArea(Points({{20, 100}, {80, 100}, {80, 160}, {20, 160}}), 4, {},
-                        QStringLiteral("c.html"), {}, {}, {}, false);
+    F.Panel.Map().AddPolyArea(Points({{20, 100}, {80, 100}, {80, 160}, {20, 160}}), 4, {},
+                              QStringLiteral("c.html"), {}, {}, {}, false);
     F.UseArrow();
     F.Panel.SelectArea(1);
     F.Panel.History().Start();
@@ -722,8 +725,8 @@ void tst_PanelGestures::cutThenPaste()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 150));
     TPolyPoints Triangle = Points({{10, 10}, {50, 10}, {10, 50}});
-    F.Panel.AddPolyArea(Triangle, 3, QStringLiteral("n"), QStringLiteral("u"), QStringLiteral("m"),
-                        QStringLiteral("a"), QStringLiteral("t"), false);
+    F.Panel.Map().AddPolyArea(Triangle, 3, QStringLiteral("n"), QStringLiteral("u"),
+                              QStringLiteral("m"), QStringLiteral("a"), QStringLiteral("t"), false);
     F.Panel.Map().AddArea(RectArea(100, 100, 150, 140));
     F.Panel.SelectArea(0);
     F.Panel.Edits().CutArea();

@@ -275,7 +275,7 @@ void tst_THotzoniaPanel::areasStayOffTheMargin()
     // One area reaches past every edge, as a page may give it; a polygon's handles at
     // the picture's corners would reach into the margin.
     Panel.Map().AddArea(RectArea(-30, -30, 150, 110));
-    Panel.AddPolyArea({{0, 0}, {119, 0}, {119, 79}, {0, 79}}, 4, {}, {}, {}, {}, {}, false);
+    Panel.Map().AddPolyArea({{0, 0}, {119, 0}, {119, 79}, {0, 79}}, 4, {}, {}, {}, {}, {}, false);
     const QImage Painted = Panel.grab().toImage();
 
     const QRect Picture(QPoint(8, 8), Panel.DisplaySize());
