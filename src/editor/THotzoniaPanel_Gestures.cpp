@@ -193,8 +193,8 @@ TRubberFigure THotzoniaPanel::OutlineFigure(const TAreaRec& Shape) const
 
 void THotzoniaPanel::BeginMove(int Index, int X, int Y)
 {
-    const TMoveGesture& Move =
-        FGesture.emplace<TMoveGesture>(Index, QPoint(X, Y), FMap.Area(Index));
+    FGesture = TMoveGesture{Index, QPoint(X, Y), FMap.Area(Index)};
+    const auto& Move = std::get<TMoveGesture>(FGesture);
     SetRubberBand(OutlineFigure(Move.Outline));
     ShowStatus(QStringLiteral("Moving area..."));
 }
@@ -223,8 +223,8 @@ void THotzoniaPanel::EndMove()
 
 void THotzoniaPanel::BeginResize(int Index, int Handle, QPoint Picture)
 {
-    const TResizeGesture& Resize =
-        FGesture.emplace<TResizeGesture>(Index, Handle, Picture, FMap.Area(Index));
+    FGesture = TResizeGesture{Index, Handle, Picture, FMap.Area(Index)};
+    const auto& Resize = std::get<TResizeGesture>(FGesture);
     SetRubberBand(ResizeFigure(Resize));
     ShowStatus(QStringLiteral("Resizing area..."));
 }
