@@ -80,8 +80,8 @@ void tst_BrowserTesting::cleanup()
 QString tst_BrowserTesting::NewMap(const QString& Folder)
 {
     QDir().mkpath(Folder);
-    const QString Path = PictureFiles::WriteImage(Folder, QStringLiteral("banner.png"),
-                                                  PictureFiles::Filled(200, 100, Qt::white), "png");
+    QString Path = PictureFiles::WriteImage(Folder, QStringLiteral("banner.png"),
+                                            PictureFiles::Filled(200, 100, Qt::white), "png");
     if (!FWindow->NewMapFromPicture(Path))
         return QString();
     FWindow->Editor().AddRectArea(10, 10, 60, 40, {}, QStringLiteral("shop.html"), {}, {}, {});
@@ -90,7 +90,7 @@ QString tst_BrowserTesting::NewMap(const QString& Folder)
 
 QString tst_BrowserTesting::MakeProgram(const QString& Name)
 {
-    const QString Path =
+    QString Path =
         PictureFiles::WriteBytes(FFolder->path(), Name, QByteArrayLiteral("#!/bin/sh\n"));
     QFile::setPermissions(Path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return Path;
@@ -127,7 +127,7 @@ void tst_BrowserTesting::pagesGoToThePageFolder()
     QVERIFY(Pages.at(0) != Pages.at(1));
     const QString Expected = QDir(FFolder->filePath(PageFolder)).canonicalPath();
     for (int Index = 0; Index < 2; ++Index) {
-        const QString Page = Pages.at(Index);
+        const QString& Page = Pages.at(Index);
         QCOMPARE(FLaunches.at(Index).Url, QUrl::fromLocalFile(Page));
         QCOMPARE(QFileInfo(Page).canonicalPath(), Expected);
         QVERIFY2(QFileInfo(Page).fileName().startsWith(QLatin1String("~mp")), qPrintable(Page));
