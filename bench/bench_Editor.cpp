@@ -57,16 +57,16 @@ void AddCrowdedMap(THotzoniaPanel& Panel, int AreaCount)
         const int Y = (I * 61) % 3800;
         switch (I % 3) {
         case 0:
-            Panel.AddRectArea(X, Y, X + 120, Y + 80, {}, {}, {}, {}, {});
+            Panel.Map().AddArea(RectArea(X, Y, X + 120, Y + 80));
             break;
         case 1:
-            Panel.AddCircleArea(X, Y, X + 90, Y + 90, {}, {}, {}, {}, {});
+            Panel.Map().AddArea(CircleArea(X, Y, X + 90, Y + 90));
             break;
         default: {
             TPolyPoints Points = Star;
             for (QPoint& Point : Points)
                 Point += QPoint(X, Y);
-            Panel.AddPolyArea(Points, 12, {}, {}, {}, {}, {}, false);
+            Panel.Map().AddPolyArea(Points, 12, {}, {}, {}, {}, {}, false);
         }
         }
     }
@@ -158,14 +158,14 @@ void BM_HoverMove(benchmark::State& State)
     THotzoniaPanel Panel;
     LoadBlankPicture(Panel, QSize(2000, 2000), State);
     TPolyPoints Points;
-    for (int I = 0; I < 10000; ++I) {
+    for (int I = 0; I < int(State.range(0)); ++I) {
         const int X = (I * 37) % 1900, Y = (I * 53) % 1900;
         switch (I % 3) {
         case 0:
-            Panel.AddRectArea(X, Y, X + 60, Y + 40, {}, {}, {}, {}, {});
+            Panel.Map().AddArea(RectArea(X, Y, X + 60, Y + 40));
             break;
         case 1:
-            Panel.AddCircleArea(X, Y, X + 50, Y + 50, {}, {}, {}, {}, {});
+            Panel.Map().AddArea(CircleArea(X, Y, X + 50, Y + 50));
             break;
         default: {
             const int Count = 20 + I % 81; // 20 to 100 vertices on a rough circle
@@ -173,7 +173,7 @@ void BM_HoverMove(benchmark::State& State)
             for (int P = 0; P < Count; ++P)
                 Points << QPoint(X + 40 + int(40 * std::cos(P * 6.283 / Count)),
                                  Y + 40 + int(40 * std::sin(P * 6.283 / Count)));
-            Panel.AddPolyArea(Points, Count, {}, {}, {}, {}, {}, false);
+            Panel.Map().AddPolyArea(Points, Count, {}, {}, {}, {}, {}, false);
         }
         }
     }
@@ -185,7 +185,7 @@ void BM_HoverMove(benchmark::State& State)
     }
     State.counters["areas"] = Panel.Map().AreaCount();
 }
-BENCHMARK(BM_HoverMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HoverMove)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // One undoable change on a crowded map: each nudge moves another area, so every
 // iteration records a step, and the map's lists, shared with the previous step until
@@ -195,17 +195,23 @@ void BM_UndoableNudge(benchmark::State& State)
     THotzoniaPanel Panel;
     LoadBlankPicture(Panel, QSize(6000, 4000), State);
     AddCrowdedMap(Panel, int(State.range(0)));
-    Panel.StartHistory();
+    Panel.History().Start();
     const double RssBefore = PeakResidentMB();
     int Step = 0;
     for (auto _ : State) {
         Panel.SelectArea(Step++ % Panel.Map().AreaCount());
-        Panel.NudgeSelectedArea(Step % 2 ? 1 : -1, 0);
+        Panel.Edits().NudgeSelectedArea(Step % 2 ? 1 : -1, 0);
     }
-    State.counters["steps"] = Panel.UndoStepCount();
-    State.counters["MB_per_step"] = (PeakResidentMB() - RssBefore) / qMax(1, Panel.UndoStepCount());
+    State.counters["steps"] = Panel.History().StepCount();
+    State.counters["MB_per_step"] =
+        (PeakResidentMB() - RssBefore) / qMax(1, Panel.History().StepCount());
 }
-BENCHMARK(BM_UndoableNudge)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_UndoableNudge)
+    ->Arg(100)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
 
 void BM_LoadGraphic(benchmark::State& State)
 {

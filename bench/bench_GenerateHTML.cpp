@@ -17,10 +17,12 @@ TMapDocument CrowdedMap(int AreaCount)
         const QString Url = QStringLiteral("page%1.html").arg(I);
         switch (I % 3) {
         case 0:
-            Map.AddRectArea(I, I, I + 40, I + 30, {}, Url, {}, QStringLiteral("alt"), {});
+            Map.AddArea(
+                RectArea(I, I, I + 40, I + 30, {.URL = Url, .AltText = QStringLiteral("alt")}));
             break;
         case 1:
-            Map.AddCircleArea(I, I, I + 40, I + 40, {}, Url, QStringLiteral("over"), {}, {});
+            Map.AddArea(CircleArea(I, I, I + 40, I + 40,
+                                   {.URL = Url, .MouseOverText = QStringLiteral("over")}));
             break;
         default:
             Map.AddPolyArea(Points, MaxPolyPoints, QStringLiteral("n"), Url, {}, {}, {}, false);
@@ -39,7 +41,12 @@ void BM_RegenerateHTML(benchmark::State& State)
         Map.RegenerateHTML();
     State.SetBytesProcessed(State.iterations() * Bytes);
 }
-BENCHMARK(BM_RegenerateHTML)->Arg(10)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RegenerateHTML)
+    ->Arg(10)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_RegionIndexAtMiss(benchmark::State& State)
 {
@@ -47,7 +54,7 @@ void BM_RegionIndexAtMiss(benchmark::State& State)
     for (auto _ : State)
         benchmark::DoNotOptimize(Map.RegionIndexAt({-5, -5}));
 }
-BENCHMARK(BM_RegionIndexAtMiss)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RegionIndexAtMiss)->Arg(300)->Arg(3000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,8 +2,7 @@
 // maps, importing every usable map and writing its HTML again. The written page is
 // read back and must give the same map: saving never changes what was opened.
 #include "document/TMapDocument.h"
-#include "import/ImportMap.h"
-#include "import/THotzoniaParser.h"
+#include "import/TMapPage.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -13,14 +12,19 @@
 
 namespace {
 
-// What survives a save. The reader trims white space at both ends of a quoted
-// value, so a text that begins or ends with a blank comes back without it; a default
-// target goes only with a default link; and a polygon of fewer than two points is
-// written with too few coordinates to be read; and a map with a circle clamped to
-// 32 bits when it was read (its box then has no exact centre) is not compared.
+// What survives a save. The reader trims blanks and control characters at both
+// ends of a quoted value, so a text that begins or ends with one comes back without
+// it; a default target goes only with a default link; a polygon of fewer than two
+// points is written with too few coordinates to be read; and a map with a circle
+// clamped to 32 bits when it was read (its box then has no exact centre) is not
+// compared.
 QString Comparable(const QString& Text)
 {
-    return Text.trimmed();
+    // The reader trims every code up to 32, control characters included.
+    const auto Kept = [](QChar Char) { return Char.unicode() > 32; };
+    const auto First = std::find_if(Text.begin(), Text.end(), Kept);
+    const auto Last = std::find_if(Text.rbegin(), Text.rend(), Kept).base();
+    return First < Last ? QString(First, Last - First) : QString();
 }
 
 QStringList Facts(const TMapDocument& Map)
@@ -67,39 +71,28 @@ bool HasClampedCircle(const TMapDocument& Map)
     return false;
 }
 
-bool Imported(const THotzoniaParser& Parser, const QString& MapName, TMapDocument& Map)
-{
-    QString ImageSource;
-    qint32 MapSeq = 0;
-    if (!Parser.GetMapInfo(MapName, ImageSource, MapSeq))
-        return false;
-    Map.SetMapName(MapName);
-    Map.SetGraphicFilename(ImageSource);
-    ImportMap(Map, Parser, MapSeq);
-    return true;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    THotzoniaParser Parser;
-    Parser.ParseHtml(QByteArrayView(reinterpret_cast<const char*>(Data), qsizetype(Size)));
+    TMapPage Page;
+    Page.ReadHtml(QByteArrayView(reinterpret_cast<const char*>(Data), qsizetype(Size)));
 
-    for (const QString& MapName : Parser.UsableMaps()) {
-        TMapDocument Opened;
-        if (!Imported(Parser, MapName, Opened) || HasClampedCircle(Opened))
+    for (const QString& MapName : Page.UsableMaps()) {
+        TOpenedMap Read = Page.OpenMap(MapName);
+        TMapDocument& Opened = Read.Map;
+        if (Read.Problem == TOpenProblem::NoImageForMap || HasClampedCircle(Opened))
             continue;
         QString Html;
         Opened.OnNewHTML = [&Html](QObject*, const QString& Text) { Html = Text; };
-        if (!Opened.GenerateHTML(QString(), Opened.GraphicFileNameOnly(), Opened.MapName(),
-                                 Opened.DefaultURL(), 0, true, Html))
+        if (!Opened.GenerateOwnHTML(QString(), true, Html))
             continue;
 
-        THotzoniaParser Reparsed;
-        Reparsed.ParseHtml(Html.toUtf8());
-        TMapDocument Reopened;
-        if (!Imported(Reparsed, MapName, Reopened) && Opened.AreaCount() == 0 &&
+        TMapPage Reparsed;
+        Reparsed.ReadHtml(Html.toUtf8());
+        const TOpenedMap ReadBack = Reparsed.OpenMap(MapName);
+        const TMapDocument& Reopened = ReadBack.Map;
+        if (ReadBack.Problem == TOpenProblem::NoImageForMap && Opened.AreaCount() == 0 &&
             Opened.DefaultURL().isEmpty())
             continue; // a map with nothing in it leaves nothing to read back
         if (Facts(Reopened) != Facts(Opened)) {

@@ -1,8 +1,7 @@
 #include "app/THotzoniaCommandLine.h"
 
 #include "document/TMapDocument.h"
-#include "import/ImportMap.h"
-#include "import/THotzoniaParser.h"
+#include "import/TMapPage.h"
 #include "support/ProductInfo.h"
 
 #include <QCommandLineParser>
@@ -105,14 +104,14 @@ int THotzoniaCommandLine::Run(const QStringList& Arguments)
 
 int THotzoniaCommandLine::ListMaps(const QString& FileName)
 {
-    THotzoniaParser Parser;
-    if (!Parse(Parser, FileName))
+    TMapPage Page;
+    if (!Read(Page, FileName))
         return ecFailure;
     QByteArray Listing;
     const std::pair<QLatin1StringView, const QStringList*> Groups[] = {
-        {"usable"_L1, &Parser.UsableMaps()},
-        {"bad-image"_L1, &Parser.BadImageMaps()},
-        {"orphan"_L1, &Parser.OrphanMaps()}};
+        {"usable"_L1, &Page.UsableMaps()},
+        {"bad-image"_L1, &Page.BadImageMaps()},
+        {"orphan"_L1, &Page.OrphanMaps()}};
     for (const auto& [Kind, Names] : Groups)
         for (const QString& Name : *Names)
             Listing += Lines(Kind + u'\t' + Name);
@@ -122,13 +121,13 @@ int THotzoniaCommandLine::ListMaps(const QString& FileName)
 int THotzoniaCommandLine::ExportMap(const QString& FileName, const QString& RequestedMap,
                                     bool WholePage)
 {
-    THotzoniaParser Parser;
-    if (!Parse(Parser, FileName))
+    TMapPage Page;
+    if (!Read(Page, FileName))
         return ecFailure;
 
-    const QStringList& Usable = Parser.UsableMaps();
+    const QStringList& Usable = Page.UsableMaps();
     if (Usable.isEmpty())
-        return Fail(u"No Image Map was found in the HTML file.\n\nPlease verify your HTML file."_s);
+        return Fail(Page.ProblemText(TOpenProblem::NoUsableMap));
     // Two images on one map list it twice; that is still one map to choose.
     QStringList Choices = Usable;
     Choices.removeDuplicates();
@@ -143,42 +142,34 @@ int THotzoniaCommandLine::ExportMap(const QString& FileName, const QString& Requ
                         MapName) +
                     Choices.join(u'\n'));
 
-    QString ImageSource;
-    qint32 MapSeq = 0;
-    if (!Parser.GetMapInfo(MapName, ImageSource, MapSeq))
-        return Fail(
-            u"An Image for that image map was not found\n\nPlease verify your HTML file."_s);
-    if (ImageSource.isEmpty())
-        return Fail(u"No Image was found in the image map.\n\nPlease verify your HTML file."_s);
-
-    TMapDocument Map;
-    Map.SetMapName(MapName);
-    Map.SetGraphicFilename(PicturePathFor(FileName, ImageSource));
-    const int LeftOut = ImportMap(Map, Parser, MapSeq);
+    const TOpenedMap Opened = Page.OpenMap(MapName);
+    if (Opened.Problem != TOpenProblem::None)
+        return Fail(Page.ProblemText(Opened.Problem));
 
     const QString Title = WholePage ? ProductInfo::Name() + u" map file"_s : QString();
     QString Html;
-    if (!Map.GenerateHTML(Title, Map.GraphicFileNameOnly(), Map.MapName(), Map.DefaultURL(),
-                          quint8(Map.Border() & 0xFF), WholePage, Html))
+    if (!Opened.Map.GenerateOwnHTML(Title, WholePage, Html))
         return Fail(u"The image map \"%1\" has no area that could be imported."_s.arg(MapName));
-    if (LeftOut > 0)
-        Write(FErrors, Lines(LeftOutAreasMessage(LeftOut, MapName)));
+    if (Opened.LeftOut > 0)
+        Write(FErrors, Lines(LeftOutAreasMessage(Opened.LeftOut, MapName)));
     if (!Write(FOutput, Html.toUtf8()))
         return Fail(u"Cannot write to standard output: "_s + FOutput.errorString());
     return ecSuccess;
 }
 
-bool THotzoniaCommandLine::Parse(THotzoniaParser& Parser, const QString& FileName)
+bool THotzoniaCommandLine::Read(TMapPage& Page, const QString& FileName)
 {
-    if (!QFileInfo::exists(FileName)) {
-        Fail(u"File Not Found:\n\n"_s + FileName);
+    switch (const TOpenProblem Problem = Page.Read(FileName)) {
+    case TOpenProblem::FileNotFound:
+        Fail(Page.ProblemText(Problem));
         return false;
-    }
-    if (!Parser.ParseFile(FileName)) {
-        Fail(u"Cannot read %1: %2"_s.arg(FileName, Parser.ErrorString()));
+    case TOpenProblem::Unreadable:
+        // One line, as command-line tools report a file they cannot read.
+        Fail(u"Cannot read %1: %2"_s.arg(FileName, Page.Parser().ErrorString()));
         return false;
+    default:
+        return true;
     }
-    return true;
 }
 
 int THotzoniaCommandLine::Fail(const QString& Message)

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class QIODevice;
-class THotzoniaParser;
+class TMapPage;
 
 // The headless side of the program, for scripts and for checking maps in bulk:
 //   --list-maps FILE                       the usable and unusable maps of a page
@@ -35,8 +35,9 @@ public:
 private:
     int ListMaps(const QString& FileName);
     int ExportMap(const QString& FileName, const QString& RequestedMap, bool WholePage);
-    // Parses the file, or reports why it cannot and gives false.
-    bool Parse(THotzoniaParser& Parser, const QString& FileName);
+    // Reads the page, or reports why it cannot and gives false. A page that offers
+    // no map is read all the same.
+    bool Read(TMapPage& Page, const QString& FileName);
     int Fail(const QString& Message);
     int UsageError(const QString& Message);
     static bool Write(QIODevice& Device, const QByteArray& Bytes);

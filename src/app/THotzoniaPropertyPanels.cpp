@@ -340,24 +340,24 @@ void THotzoniaPropertyPanels::RefreshAreaGrid()
 
 void THotzoniaPropertyPanels::RefreshMapGrid()
 {
-    const bool Loaded = !FEditor.GraphicFilename().isEmpty();
+    const bool Loaded = !FEditor.Map().GraphicFilename().isEmpty();
     vgMapProp->setEnabled(Loaded);
     if (!Loaded) {
         ClearRows(*vgMapProp);
         return;
     }
-    erMapPropName->SetValue(FEditor.MapName());
-    erMapPropDefUrl->SetValue(FEditor.DefaultURL());
-    erMapPropDefTarget->SetValue(FEditor.DefaultTarget());
+    erMapPropName->SetValue(FEditor.Map().MapName());
+    erMapPropDefUrl->SetValue(FEditor.Map().DefaultURL());
+    erMapPropDefTarget->SetValue(FEditor.Map().DefaultTarget());
 }
 
 void THotzoniaPropertyPanels::RefreshImageGrid()
 {
-    if (FEditor.GraphicFilename().isEmpty()) {
+    if (FEditor.Map().GraphicFilename().isEmpty()) {
         ClearRows(*vgImageProp);
     } else {
         const TGraphicFileInfo& Info = FEditor.GraphicInfo();
-        erImgPropFileName->SetValue(FEditor.GraphicFilename());
+        erImgPropFileName->SetValue(FEditor.Map().GraphicFilename());
         erImgPropFileType->SetValue(GraphicFileTypeName(Info.FileType));
         erImgPropSize->SetValue(QStringLiteral("%1 x %2").arg(Info.Width).arg(Info.Height));
         erImgPropColorDepth->SetValue(QString::number(Info.ColorCount));
@@ -419,7 +419,7 @@ void THotzoniaPropertyPanels::PostPendingAreaEdit()
 void THotzoniaPropertyPanels::MapEdited(const QString& StepText, bool Changed)
 {
     if (Changed)
-        FEditor.CommitChange(StepText);
+        FEditor.History().Record(StepText);
     if (OnMapEdited)
         OnMapEdited(this);
 }
@@ -433,7 +433,7 @@ void THotzoniaPropertyPanels::vgAreaPropEdited(TPropertyRow& Row)
     if (Row.Tag() >= AreaShapeTag || !Area)
         return;
     const QString Before = AreaText(*Area, Row.Tag());
-    FEditor.SetAreaProperty(quint8(Row.Tag()), Value);
+    FEditor.Map().SetAreaProperty(quint8(Row.Tag()), Value);
     // The area may have kept less than was typed; the row shows what it holds.
     const QString Stored = AreaText(*FEditor.Map().SelectedArea(), Row.Tag());
     Row.SetValue(Stored);
@@ -448,19 +448,20 @@ void THotzoniaPropertyPanels::vgMapPropEdited(TPropertyRow& Row)
 {
     const bool WritesMap = vgMapProp->isEnabled();
     const auto MapTexts = [this] {
-        return QStringList{FEditor.MapName(), FEditor.DefaultURL(), FEditor.DefaultTarget()};
+        return QStringList{FEditor.Map().MapName(), FEditor.Map().DefaultURL(),
+                           FEditor.Map().DefaultTarget()};
     };
     const QStringList Before = MapTexts();
     if (WritesMap) {
         const QString Value = PostedValue(Row, erMapPropDefTarget);
         if (&Row == erMapPropName)
-            FEditor.SetMapName(Value);
+            FEditor.Map().SetMapName(Value);
         else if (&Row == erMapPropDefUrl)
-            FEditor.SetDefaultURL(Value);
+            FEditor.Map().SetDefaultURL(Value);
         else if (&Row == erMapPropDefTarget)
-            FEditor.SetDefaultTarget(Value);
+            FEditor.Map().SetDefaultTarget(Value);
     }
-    FEditor.RegenerateHTML();
+    FEditor.Map().RegenerateHTML();
     RefreshPanels(rpMapGrid);
     if (WritesMap)
         MapEdited(QStringLiteral("Edit Map Property"), MapTexts() != Before);

@@ -5,7 +5,6 @@
 #include "app/TRuler.h"
 #include "document/MapChecks.h"
 #include "editor/THotzoniaPanel.h"
-#include "import/THotzoniaParser.h"
 #include "support/FileHelpers.h"
 #include "support/ProductInfo.h"
 #include "support/THotzoniaSettings.h"
@@ -78,7 +77,6 @@ void TfrmHotzoniaMain::FormCreate()
     CreateCommands();
     CreatePages();
     CreateEditor();
-    FParser = std::make_unique<THotzoniaParser>();
     CreateMenus();
     CreateToolBars();
     CreateDocks();
@@ -196,14 +194,11 @@ void TfrmHotzoniaMain::BindEditorEvents()
         pumContext->popup(QCursor::pos());
     };
     FEditor->OnAreaCreated = [this](QObject*) { AreaCreated(); };
-    FEditor->OnHistoryChanged = [this](QObject*) {
+    FEditor->History().OnHistoryChanged = [this](QObject*) {
         UpdateCommandStates();
-        setWindowModified(FEditor->IsModified());
+        setWindowModified(FEditor->History().IsModified());
     };
-    FEditor->OnMapRestored = [this](QObject*) {
-        UpdateCaption();
-        RefreshPanels(rpAll);
-    };
+    FEditor->OnMapRestored = [this](QObject*) { MapReplaced(TMapReplacement::Restored); };
 }
 
 void TfrmHotzoniaMain::CreateDocks()
@@ -318,7 +313,7 @@ void TfrmHotzoniaMain::FormActivate()
         SyncToolButtons();
     }
     RefreshPanels(rpAll);
-    if (FEditor->GraphicFilename().isEmpty())
+    if (FEditor->Map().GraphicFilename().isEmpty())
         timerFirstActivateWizard.start();
 }
 
@@ -326,7 +321,7 @@ void TfrmHotzoniaMain::FormActivate()
 
 void TfrmHotzoniaMain::closeEvent(QCloseEvent* Event)
 {
-    if (!FEditor->GraphicFilename().isEmpty() && !CloseMap()) {
+    if (!FEditor->Map().GraphicFilename().isEmpty() && !CloseMap()) {
         Event->ignore();
         return;
     }
@@ -416,7 +411,7 @@ bool TfrmHotzoniaMain::NudgeKeyPressed(const QKeyEvent* Event)
         return false;
     if (Modifiers == Qt::ShiftModifier)
         Step *= 10;
-    FEditor->NudgeSelectedArea(Step.x(), Step.y());
+    FEditor->Edits().NudgeSelectedArea(Step.x(), Step.y());
     return true;
 }
 
@@ -460,7 +455,7 @@ void TfrmHotzoniaMain::PageChanged()
 
 void TfrmHotzoniaMain::AreaCreated()
 {
-    FEditor->RegenerateHTML();
+    FEditor->Map().RegenerateHTML();
     // Shift keeps the drawing tool, so several areas can be drawn in a row.
     if (QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)) {
         UpdateCommandStates();
@@ -532,7 +527,7 @@ void TfrmHotzoniaMain::DeleteSelectedArea()
     if (!AskYesNo(QStringLiteral("Confirm Deletion"),
                   QStringLiteral("Do you wish to delete the selected area?"), this))
         return;
-    FEditor->DeleteArea();
+    FEditor->Edits().DeleteArea();
     spMain->clear();
 }
 
@@ -546,9 +541,9 @@ void TfrmHotzoniaMain::ResetView()
 
 void TfrmHotzoniaMain::ApplyAreaColors()
 {
-    FEditor->SetMouseOverGridColor(Settings().ColorMouseOver());
-    FEditor->SetSelectedGridColor(Settings().ColorSelected());
-    FEditor->SetRegularGridColor(Settings().ColorRegular());
+    FEditor->Map().SetMouseOverGridColor(Settings().ColorMouseOver());
+    FEditor->Map().SetSelectedGridColor(Settings().ColorSelected());
+    FEditor->Map().SetRegularGridColor(Settings().ColorRegular());
 }
 
 void TfrmHotzoniaMain::ShowAbout()

@@ -2,6 +2,7 @@
 
 #include "app/THotzoniaCommands.h"
 #include "app/THotzoniaPropertyPanels.h"
+#include "document/TMapDocument.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -22,7 +24,7 @@ class QScrollArea;
 class QTabWidget;
 class QToolBar;
 class THotzoniaPanel;
-class THotzoniaParser;
+class TMapPage;
 class TRuler;
 class TMRUList;
 class QWebEngineView;
@@ -76,8 +78,10 @@ public:
 
     // The map's life. Each returns whether it went through; questions go through
     // the prompt seam.
-    bool NewMapFromPicture(QString FileName);
-    bool StartNewMap(const QString& FileName);
+    // Start, when given, is the map to begin with (its name, default link and
+    // target); otherwise the new map starts empty.
+    bool NewMapFromPicture(QString FileName, std::optional<TMapDocument> Start = std::nullopt);
+    bool StartNewMap(const QString& FileName, std::optional<TMapDocument> Start = std::nullopt);
     // Asks whether to save first; false when the user cancelled or the save failed.
     bool CloseMap();
     bool SaveMap();
@@ -91,7 +95,8 @@ public:
     // A picture starts a new map, a page opens one of its maps.
     void OpenAnyFile(const QString& FileName);
     void OpenFromHtml(QString FileName);
-    void LoadMapFromHtml(const QString& HtmlFileName, const QString& MapName);
+    // Opens the map MapName of Page, a page already read.
+    void LoadMapFromHtml(const TMapPage& Page, const QString& MapName);
     void DeleteTempFiles();
     // The temporary pages written since the map was opened, in order.
     const QStringList& TempFiles() const { return FTempFiles; }
@@ -150,6 +155,15 @@ private:
     // Acts on a key's release, with the modifiers held when it went down.
     void FormKeyUp(QKeyEvent* Event);
     void AreaCreated();
+    // How the map being edited came to be replaced.
+    enum class TMapReplacement
+    {
+        Started,  // a new, opened or wizard-made map: its undo history starts here
+        Restored, // undo or redo brought back an earlier map
+    };
+    // Everything shown of the map follows a replaced map, always in this order: the
+    // history's starting point, the caption, the panels, the HTML, the command states.
+    void MapReplaced(TMapReplacement How);
     void PageChanged();
     void DeleteSelectedArea();
     // Arrow keys move the selected area on the Design page; false when they are left
@@ -181,7 +195,6 @@ private:
 
     QStringList FArguments;
     THotzoniaPanel* FEditor = nullptr; // owned by scrImage
-    std::unique_ptr<THotzoniaParser> FParser;
     // Writes into the editor, so it goes before the editor (a child widget) does.
     std::unique_ptr<THotzoniaPropertyPanels> FPanels;
     std::unique_ptr<TMRUList> FRecentFiles;

@@ -100,13 +100,13 @@ void TfrmHotzoniaMain::CreateCommands()
         {cmCut,
          [this] {
              FPanels->PostPendingAreaEdit();
-             FEditor->CutArea();
+             FEditor->Edits().CutArea();
              spMain->clear();
          }},
         {cmCopy,
          [this] {
              FPanels->PostPendingAreaEdit();
-             FEditor->CopyArea();
+             FEditor->Edits().CopyArea();
          }},
         {cmAreaProperties, [this] { FocusGrid(dkPanelArea, FPanels->AreaGrid()); }},
         {cmMapProperties, [this] { FocusGrid(dkPanelMap, FPanels->MapGrid()); }},
@@ -117,28 +117,28 @@ void TfrmHotzoniaMain::CreateCommands()
              // the paste itself stays.
              FPanels->PostPendingAreaEdit();
              spMain->clear();
-             FEditor->PasteArea();
+             FEditor->Edits().PasteArea();
          }},
         {cmDelete, [this] { DeleteSelectedArea(); }},
         {cmUndo,
          [this] {
              // A value being typed is posted first, so undo takes it back as well.
              FPanels->CommitPropertyEdits();
-             FEditor->Undo();
+             FEditor->History().Undo();
          }},
-        {cmRedo, [this] { FEditor->Redo(); }},
+        {cmRedo, [this] { FEditor->History().Redo(); }},
         {cmBringToFront,
          [this] {
              FPanels->PostPendingAreaEdit();
-             FEditor->BringToFront();
+             FEditor->Edits().BringToFront();
          }},
         {cmSendToBack,
          [this] {
              FPanels->PostPendingAreaEdit();
-             FEditor->SendToBack();
+             FEditor->Edits().SendToBack();
          }},
-        {cmInsertVertex, [this] { FEditor->InsertVertex(); }},
-        {cmDeleteVertex, [this] { FEditor->DeleteVertex(); }},
+        {cmInsertVertex, [this] { FEditor->Edits().InsertVertex(); }},
+        {cmDeleteVertex, [this] { FEditor->Edits().DeleteVertex(); }},
         {cmHelpContents, [this] { ShellOpenFile(ManualFile(), this); }},
         {cmHelpOnline, [this] { ShellOpenFile(ProductInfo::WebAddress(), this); }},
         {cmAbout, [this] { ShowAbout(); }},
@@ -293,9 +293,9 @@ void TfrmHotzoniaMain::MenuClick(QAction* Item)
 void TfrmHotzoniaMain::UpdateCommandStates()
 {
     const bool D = pcMain->currentWidget() == tsDesign;
-    const bool L = !FEditor->GraphicFilename().isEmpty();
+    const bool L = !FEditor->Map().GraphicFilename().isEmpty();
     const bool S = L && FEditor->Map().SelectedIndex() != -1;
-    const bool P = L && FEditor->CanPasteArea();
+    const bool P = L && FEditor->Edits().CanPasteArea();
     const double Z = FEditor->GraphicInfo().Zoom;
 
     for (int Tag : {cmSave, cmSaveAs, cmClose, cmViewPreview, cmImageInfo, cmMapProperties,
@@ -312,15 +312,15 @@ void TfrmHotzoniaMain::UpdateCommandStates()
         Command(Tag)->setEnabled(D && S);
     Command(cmPaste)->setEnabled(D && P);
     UpdateHistoryCommands(D && L);
-    Command(cmBringToFront)->setEnabled(D && FEditor->CanBringToFront());
-    Command(cmSendToBack)->setEnabled(D && FEditor->CanSendToBack());
+    Command(cmBringToFront)->setEnabled(D && FEditor->Edits().CanBringToFront());
+    Command(cmSendToBack)->setEnabled(D && FEditor->Edits().CanSendToBack());
     // The vertex entries only show for a selected polygon.
     const TAreaRec* Selected = FEditor->Map().SelectedArea();
     const bool Polygon = D && Selected && Selected->Style == asPolygon;
     Command(cmInsertVertex)->setVisible(Polygon);
     Command(cmDeleteVertex)->setVisible(Polygon);
-    Command(cmInsertVertex)->setEnabled(Polygon && FEditor->CanInsertVertex());
-    Command(cmDeleteVertex)->setEnabled(Polygon && FEditor->CanDeleteVertex());
+    Command(cmInsertVertex)->setEnabled(Polygon && FEditor->Edits().CanInsertVertex());
+    Command(cmDeleteVertex)->setEnabled(Polygon && FEditor->Edits().CanDeleteVertex());
     Command(cmCopyHtml)->setEnabled(memoHtml->textCursor().hasSelection());
     Command(cmHTMLSelectAll)->setEnabled(!memoHtml->document()->isEmpty());
 }
@@ -337,10 +337,10 @@ void TfrmHotzoniaMain::UpdateHistoryCommands(bool Allowed)
         Item->setToolTip(Hint);
         Item->setStatusTip(Hint);
     };
-    Command(cmUndo)->setEnabled(Allowed && FEditor->CanUndo());
-    Command(cmRedo)->setEnabled(Allowed && FEditor->CanRedo());
-    Describe(cmUndo, QStringLiteral("Undo"), FEditor->UndoText());
-    Describe(cmRedo, QStringLiteral("Redo"), FEditor->RedoText());
+    Command(cmUndo)->setEnabled(Allowed && FEditor->History().CanUndo());
+    Command(cmRedo)->setEnabled(Allowed && FEditor->History().CanRedo());
+    Describe(cmUndo, QStringLiteral("Undo"), FEditor->History().UndoText());
+    Describe(cmRedo, QStringLiteral("Redo"), FEditor->History().RedoText());
 }
 
 void TfrmHotzoniaMain::SyncToolButtons()

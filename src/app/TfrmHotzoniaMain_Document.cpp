@@ -7,8 +7,7 @@
 #include "editor/THotzoniaPanel.h"
 #include "editor/TPictureFacts.h"
 #include "editor/TPictureLoader.h"
-#include "import/ImportMap.h"
-#include "import/THotzoniaParser.h"
+#include "import/TMapPage.h"
 #include "import/widgets/TfrmHotzoniaChooseMap.h"
 #include "import/widgets/TfrmHotzoniaWizard.h"
 #include "support/FileHelpers.h"
@@ -50,7 +49,8 @@ QString TfrmHotzoniaMain::HtmlFilter()
 
 QString TfrmHotzoniaMain::CurrentMapFile() const
 {
-    return FEditor->HTMLFilename().isEmpty() ? FEditor->GraphicFilename() : FEditor->HTMLFilename();
+    return FEditor->Map().HTMLFilename().isEmpty() ? FEditor->Map().GraphicFilename()
+                                                   : FEditor->Map().HTMLFilename();
 }
 
 bool TfrmHotzoniaMain::AskOpenFileName(QString& FileName, const QString& FileFilter)
@@ -85,9 +85,9 @@ bool TfrmHotzoniaMain::AskSaveFileName(QString& FileName)
 
 // New, close, save -------------------------------------------------------------------
 
-bool TfrmHotzoniaMain::NewMapFromPicture(QString FileName)
+bool TfrmHotzoniaMain::NewMapFromPicture(QString FileName, std::optional<TMapDocument> Start)
 {
-    if (!FEditor->GraphicFilename().isEmpty() && !CloseMap())
+    if (!FEditor->Map().GraphicFilename().isEmpty() && !CloseMap())
         return false;
     if (FileName.isEmpty() && !AskOpenFileName(FileName, PictureFilter()))
         return false;
@@ -96,36 +96,48 @@ bool TfrmHotzoniaMain::NewMapFromPicture(QString FileName)
         ShowInformation(QStringLiteral("File Not Found:\n\n") + FileName, this);
         return false;
     }
-    return StartNewMap(FileName);
+    return StartNewMap(FileName, std::move(Start));
 }
 
-bool TfrmHotzoniaMain::StartNewMap(const QString& FileName)
+bool TfrmHotzoniaMain::StartNewMap(const QString& FileName, std::optional<TMapDocument> Start)
 {
     QString Error;
     if (!FEditor->LoadGraphic(FileName, true, Error)) {
         ShowInformation(Error, this);
         return false;
     }
-    FEditor->SetHTMLFilename(QString());
-    FEditor->SetBorder(0);
+    FEditor->Map().SetHTMLFilename(QString());
+    FEditor->Map().SetBorder(0);
+    if (Start)
+        FEditor->AdoptMap(std::move(*Start));
     FEditor->show();
-    FRecentFiles->AddFile(FEditor->GraphicFilename());
+    FRecentFiles->AddFile(FEditor->Map().GraphicFilename());
     ShowZoom();
     scrImage->verticalScrollBar()->setValue(0);
     scrImage->horizontalScrollBar()->setValue(0);
     MenuClick(Command(cmRectangle));
+    MapReplaced(TMapReplacement::Started);
+    return true;
+}
+
+void TfrmHotzoniaMain::MapReplaced(TMapReplacement How)
+{
+    // A map that starts afresh is where undo stops; a restored one is a step of that
+    // history, and restoring it already rebuilt its HTML.
+    if (How == TMapReplacement::Started)
+        FEditor->History().Start();
     UpdateCaption();
     RefreshPanels(rpAll);
-    FEditor->RegenerateHTML();
-    FEditor->StartHistory();
-    return true;
+    if (How == TMapReplacement::Started)
+        FEditor->Map().RegenerateHTML();
+    UpdateCommandStates();
 }
 
 bool TfrmHotzoniaMain::CloseMap()
 {
     // A value still being typed in a grid is a change too.
     FPanels->CommitPropertyEdits();
-    if (FEditor->IsModified()) {
+    if (FEditor->History().IsModified()) {
         switch (AskYesNoCancel(QStringLiteral("Save Changes?"),
                                QStringLiteral("Do you wish to save this map file?"), this)) {
         case TPromptAnswer::Yes:
@@ -148,15 +160,15 @@ bool TfrmHotzoniaMain::CloseMap()
 bool TfrmHotzoniaMain::SaveMap()
 {
     FPanels->CommitPropertyEdits();
-    if (FEditor->HTMLFilename().isEmpty())
+    if (FEditor->Map().HTMLFilename().isEmpty())
         return SaveMapAs();
-    return WritePage(FEditor->HTMLFilename());
+    return WritePage(FEditor->Map().HTMLFilename());
 }
 
 bool TfrmHotzoniaMain::SaveMapAs()
 {
     FPanels->CommitPropertyEdits();
-    QString FileName = FEditor->HTMLFilename();
+    QString FileName = FEditor->Map().HTMLFilename();
     if (!AskSaveFileName(FileName))
         return false;
     // Declining to replace a page leaves everything as it was, the map's own page too.
@@ -169,9 +181,7 @@ bool TfrmHotzoniaMain::SaveMapAs()
 bool TfrmHotzoniaMain::WritePage(const QString& FileName)
 {
     QString Page;
-    FEditor->GenerateHTML(QStringLiteral("Quillfern Hotzonia map file"),
-                          FEditor->Map().GraphicFileNameOnly(), FEditor->MapName(),
-                          FEditor->DefaultURL(), quint8(FEditor->Border() & 0xFF), true, Page);
+    FEditor->Map().GenerateOwnHTML(QStringLiteral("Quillfern Hotzonia map file"), true, Page);
     QString Error;
     // The page is replaced all at once: a failed write leaves the old page intact.
     if (!WriteTextFile(Page, FileName, &Error)) {
@@ -180,8 +190,8 @@ bool TfrmHotzoniaMain::WritePage(const QString& FileName)
     }
     // Only a page that was written becomes the map's page: after a failure the next
     // Save asks again instead of repeating it.
-    FEditor->SetHTMLFilename(FileName);
-    FEditor->MarkSaved();
+    FEditor->Map().SetHTMLFilename(FileName);
+    FEditor->History().MarkSaved();
     FRecentFiles->AddFile(FileName);
     CopyPictureBeside(FileName);
     return true;
@@ -191,7 +201,7 @@ void TfrmHotzoniaMain::CopyPictureBeside(const QString& PageFile)
 {
     // The page names the picture without a folder, so it must stand beside the page;
     // a file of that name already there is never replaced.
-    const QString Picture = FEditor->GraphicFilename();
+    const QString Picture = FEditor->Map().GraphicFilename();
     const QString Beside =
         QFileInfo(PageFile).absolutePath() + u'/' + QFileInfo(Picture).fileName();
     if (IsSameFile(Picture, Beside))
@@ -246,11 +256,11 @@ void TfrmHotzoniaMain::ChangePicture()
         ShowInformation(Error, this);
         return;
     }
-    FRecentFiles->AddFile(FEditor->GraphicFilename());
+    FRecentFiles->AddFile(FEditor->Map().GraphicFilename());
     ShowZoom();
     UpdateCaption();
     RefreshPanels(rpImageGrid);
-    FEditor->RegenerateHTML();
+    FEditor->Map().RegenerateHTML();
 }
 
 void TfrmHotzoniaMain::UpdateCaption()
@@ -258,7 +268,7 @@ void TfrmHotzoniaMain::UpdateCaption()
     // "[*]" shows as "*" while the map has unsaved changes.
     setWindowTitle(ProductInfo::Title() + QStringLiteral(" - ") +
                    FEditor->Map().GraphicFileNameOnly() + QStringLiteral("[*]"));
-    setWindowModified(FEditor->IsModified());
+    setWindowModified(FEditor->History().IsModified());
 }
 
 void TfrmHotzoniaMain::DeleteTempFiles()
@@ -287,108 +297,81 @@ void TfrmHotzoniaMain::OpenAnyFile(const QString& FileName)
 
 void TfrmHotzoniaMain::OpenFromHtml(QString FileName)
 {
-    if (!FEditor->GraphicFilename().isEmpty() && !CloseMap())
+    if (!FEditor->Map().GraphicFilename().isEmpty() && !CloseMap())
         return;
     if (FileName.isEmpty() && !AskOpenFileName(FileName, HtmlFilter()))
         return;
     FileName = FullFileName(FileName);
 
-    if (!QFileInfo::exists(FileName)) {
-        ShowInformation(QStringLiteral("File Not Found:\n\n") + FileName, this);
-    } else if (!FParser->ParseFile(FileName)) {
-        ShowInformation(QStringLiteral("The HTML file could not be read:\n\n%1\n\n%2")
-                            .arg(QDir::toNativeSeparators(FileName), FParser->ErrorString()),
-                        this);
-    } else if (FParser->UsableMaps().isEmpty()) {
-        ShowInformation(QStringLiteral("No Image Map was found in the HTML file.\n\n"
-                                       "Please verify your HTML file."),
-                        this);
+    TMapPage Page;
+    if (const TOpenProblem Problem = Page.Read(FileName); Problem != TOpenProblem::None) {
+        ShowInformation(Page.ProblemText(Problem), this);
     } else {
-        const QStringList Usable = FParser->UsableMaps();
-        const int Chosen = Usable.size() == 1 ? 0
-                                              : ChooseMap(Usable, FParser->BadImageMaps(),
-                                                          FParser->OrphanMaps(), this);
+        const QStringList Usable = Page.UsableMaps();
+        const int Chosen = Usable.size() == 1
+                               ? 0
+                               : ChooseMap(Usable, Page.BadImageMaps(), Page.OrphanMaps(), this);
         if (Chosen >= 0)
-            LoadMapFromHtml(FileName, Usable.at(Chosen));
+            LoadMapFromHtml(Page, Usable.at(Chosen));
     }
     FRecentFiles->AddFile(FileName);
 }
 
-void TfrmHotzoniaMain::LoadMapFromHtml(const QString& HtmlFileName, const QString& MapName)
+void TfrmHotzoniaMain::LoadMapFromHtml(const TMapPage& Page, const QString& MapName)
 {
     ResetView();
-    QString ImageSource;
-    qint32 MapSeq = 0;
-    if (!FParser->GetMapInfo(MapName, ImageSource, MapSeq)) {
-        ShowInformation(QStringLiteral("An Image for that image map was not found\n\n"
-                                       "Please verify your HTML file."),
-                        this);
+    TOpenedMap Opened = Page.OpenMap(MapName);
+    switch (Opened.Problem) {
+    case TOpenProblem::NoImageForMap:
+        ShowInformation(Page.ProblemText(Opened.Problem), this);
         return;
-    }
-
-    const QString Picture =
-        ImageSource.isEmpty() ? QString() : PicturePathFor(HtmlFileName, ImageSource);
-    if (Picture.isEmpty()) {
+    case TOpenProblem::NoImageInMap:
         FEditor->ClearMap();
         FEditor->hide();
-        ShowInformation(QStringLiteral("No Image was found in the image map.\n\n"
-                                       "Please verify your HTML file."),
-                        this);
-    } else {
-        if (FEditor->Border() < 0)
-            FEditor->SetBorder(0);
+        ShowInformation(Page.ProblemText(Opened.Problem), this);
+        break;
+    default: {
         QString Error;
-        if (!FEditor->LoadGraphic(Picture, true, Error)) {
+        if (!FEditor->LoadGraphic(Opened.Map.GraphicFilename(), true, Error)) {
             // A page may name a picture that is not on this disk (a web address, a
             // moved file): say which one was looked for, and leave the editor empty.
             FEditor->ClearMap();
             FEditor->hide();
-            ShowInformation(
-                QStringLiteral("The picture of the map \"%1\" could not be opened.\n\n%2")
-                    .arg(MapName, Error),
-                this);
+            ShowInformation(PictureNotOpenedMessage(MapName, Error), this);
             return;
         }
         FEditor->show();
-        int LeftOut = 0;
-        FEditor->ImportMap([this, MapSeq, &LeftOut](TMapDocument& Map) {
-            LeftOut = ::ImportMap(Map, *FParser, MapSeq);
-        });
-        // The page's image refers to the map by this name: saving must keep it.
-        FEditor->SetMapName(MapName);
-        FRecentFiles->AddFile(HtmlFileName);
-        if (LeftOut > 0)
-            ShowInformation(LeftOutAreasMessage(LeftOut, MapName), this);
+        FEditor->AdoptMap(std::move(Opened.Map));
+        FRecentFiles->AddFile(Page.FileName());
+        break;
     }
-    FEditor->SetHTMLFilename(QString());
+    }
+    FEditor->Map().SetHTMLFilename(QString());
     MenuClick(Command(cmSelectArrow));
-    RefreshPanels(rpAll);
-    FEditor->RegenerateHTML();
-    FEditor->StartHistory();
-    UpdateCaption();
+    MapReplaced(TMapReplacement::Started);
+    if (Opened.Problem == TOpenProblem::None && Opened.LeftOut > 0)
+        ShowInformation(LeftOutAreasMessage(Opened.LeftOut, MapName), this);
 }
 
 void TfrmHotzoniaMain::ShowWizard()
 {
-    if (!FEditor->GraphicFilename().isEmpty() && !CloseMap())
+    if (!FEditor->Map().GraphicFilename().isEmpty() && !CloseMap())
         return;
     UpdateCommandStates();
-    const TWizardResult Result = RunWizard(*FParser, this);
+    const TWizardResult Result = RunWizard(this);
     switch (Result.Code) {
-    case wmCreate:
-        if (NewMapFromPicture(Result.FileName)) {
-            FEditor->SetMapName(Result.MapName);
-            FEditor->SetDefaultURL(Result.DefaultURL);
-            FEditor->SetDefaultTarget(Result.DefaultTarget);
-            FEditor->RegenerateHTML();
-            FEditor->StartHistory();
-            RefreshPanels(rpAll);
-        }
+    case wmCreate: {
+        TMapDocument Made;
+        Made.CreateAreaLists();
+        Made.SetMapName(Result.MapName);
+        Made.SetDefaultURL(Result.DefaultURL);
+        Made.SetDefaultTarget(Result.DefaultTarget);
+        NewMapFromPicture(Result.FileName, std::move(Made));
         break;
+    }
     case wmOpen:
-        // The wizard parsed the page already; its own default area decides the rest.
-        LoadMapFromHtml(Result.FileName, Result.MapName);
-        RefreshPanels(rpAll);
+        // The page as the wizard read it; its own default area decides the rest.
+        LoadMapFromHtml(Result.Page, Result.MapName);
         break;
     case wmNone:
         break;

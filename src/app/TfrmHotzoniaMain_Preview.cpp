@@ -29,8 +29,8 @@ QUrl BlankPage()
 
 QString TfrmHotzoniaMain::PreviewFolder() const
 {
-    const QString Owner =
-        FEditor->HTMLFilename().isEmpty() ? FEditor->GraphicFilename() : FEditor->HTMLFilename();
+    const QString Owner = FEditor->Map().HTMLFilename().isEmpty() ? FEditor->Map().GraphicFilename()
+                                                                  : FEditor->Map().HTMLFilename();
     return AddBackslash(QFileInfo(Owner).absolutePath());
 }
 
@@ -71,10 +71,9 @@ void TfrmHotzoniaMain::TestInBrowser(TBrowserKind Kind, const QString& Program,
     FTempFiles.append(PageName);
 
     const QString PictureAddress =
-        QUrl::fromLocalFile(FEditor->GraphicFilename()).toString(QUrl::FullyEncoded);
+        QUrl::fromLocalFile(FEditor->Map().GraphicFilename()).toString(QUrl::FullyEncoded);
     QString Page;
-    FEditor->GenerateHTML(QStringLiteral("Test Preview Page"), PictureAddress, FEditor->MapName(),
-                          FEditor->DefaultURL(), quint8(FEditor->Border() & 0xFF), true, Page);
+    FEditor->Map().GenerateOwnHTML(QStringLiteral("Test Preview Page"), true, Page, PictureAddress);
     QString Error;
     if (!WriteTextFile(Page, PageName, &Error)) {
         ShowInformation(Error, this);
@@ -107,9 +106,7 @@ void TfrmHotzoniaMain::CopyMapToClipboard()
         return;
     }
     QString Code;
-    FEditor->GenerateHTML(QStringLiteral("not used"), FEditor->Map().GraphicFileNameOnly(),
-                          FEditor->MapName(), FEditor->DefaultURL(),
-                          quint8(FEditor->Border() & 0xFF), false, Code);
+    FEditor->Map().GenerateOwnHTML(QStringLiteral("not used"), false, Code);
     QGuiApplication::clipboard()->setText(Code);
     ShowInformation(QStringLiteral("Your map has been copied to the clipboard.\n\nYou can now "
                                    "paste it into the Quillfern HTML Editor\nor any other HTML "

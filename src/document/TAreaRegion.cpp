@@ -37,6 +37,21 @@ TAreaRegion TAreaRegion::Polygon(const TPolyPoints& Points)
     return Region;
 }
 
+std::shared_ptr<const TAreaRegion> TAreaRegion::Of(const TAreaRec& Area)
+{
+    if (Area.Style == asRectangle && Area.Box) {
+        const TAreaBox& B = *Area.Box;
+        return std::make_shared<const TAreaRegion>(Rectangle(B.Left, B.Top, B.Right, B.Bottom));
+    }
+    if (Area.Style == asCircle && Area.Circle) {
+        const TAreaBox& B = *Area.Circle;
+        return std::make_shared<const TAreaRegion>(Ellipse(B.Left, B.Top, B.Right, B.Bottom));
+    }
+    if (Area.Style == asPolygon && Area.Poly)
+        return std::make_shared<const TAreaRegion>(Polygon(Area.Poly->Points));
+    return nullptr;
+}
+
 bool TAreaRegion::Contains(QPoint Pixel) const
 {
     const qint64 X = Pixel.x();

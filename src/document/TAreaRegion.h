@@ -5,6 +5,8 @@
 #include <QList>
 #include <QPoint>
 
+#include <memory>
+
 // The hit region of one area in picture pixels. Points are pixels: a pixel belongs to
 // the region when its centre lies inside the shape, so right and bottom boundaries are
 // outside, as on a raster. Works for any 32-bit coordinates, in any corner order.
@@ -15,6 +17,8 @@ public:
     static TAreaRegion Ellipse(qint32 Left, qint32 Top, qint32 Right, qint32 Bottom);
     // Filled by the nonzero-winding rule; fewer than three points contain nothing.
     static TAreaRegion Polygon(const TPolyPoints& Points);
+    // The region of an area of any kind; null for an area of no kind.
+    static std::shared_ptr<const TAreaRegion> Of(const TAreaRec& Area);
 
     bool Contains(QPoint Pixel) const;
 

@@ -7,10 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <memory>
 #include <optional>
-
-class TAreaRegion;
 
 // The kind of an area, and the editor's current drawing tool. As an area kind,
 // asNone only marks an empty area clipboard.
@@ -68,6 +65,17 @@ struct TAreaPoly
 // Texts longer than this are cut when they are stored.
 inline constexpr int MaxAreaTextLength = 2048;
 
+// The texts of an area, given by name: {.URL = "a.html", .AltText = "Home"}.
+struct TAreaTexts
+{
+    // Initialised, so that naming only some of them is no missing initialiser.
+    QString Name = {};
+    QString URL = {};
+    QString MouseOverText = {};
+    QString AltText = {};
+    QString Target = {};
+};
+
 // One area. Exactly one of Box, Circle and Poly is set, the one Style names.
 struct TAreaRec
 {
@@ -75,9 +83,6 @@ struct TAreaRec
     std::optional<TAreaBox> Box;
     std::optional<TAreaBox> Circle;
     std::optional<TAreaPoly> Poly;
-    // Built when the area is added and shared with the map's region list; an area
-    // whose geometry changes gets a new one.
-    std::shared_ptr<const TAreaRegion> Region;
     QString URL;
     QString MouseOverText;
     QString AltText;

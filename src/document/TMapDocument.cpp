@@ -81,16 +81,23 @@ int TMapDocument::RegionIndexAt(QPoint Pixel) const
     return Found == FRegions->cend() ? -1 : int(Found - FRegions->cbegin());
 }
 
+int TMapDocument::AreaAt(QPoint Picture, TAreaHandle& Handle) const
+{
+    // Handles win over bodies; among overlapping areas the older one wins.
+    for (int I = 0; I < AreaCount(); ++I) {
+        Handle = AreaHandleAt(Area(I), Picture);
+        if (Handle.Number > 0)
+            return I;
+    }
+    Handle = {};
+    return RegionIndexAt(Picture);
+}
+
 int TMapDocument::AddRectArea(qint32 X1, qint32 Y1, qint32 X2, qint32 Y2, const QString& Name,
                               const QString& URL, const QString& MouseOverText,
                               const QString& AltText, const QString& Target)
 {
-    TAreaRec Area;
-    Area.Style = asRectangle;
-    Area.Box = TAreaBox{X1, Y1, X2, Y2};
-    return AppendArea(std::move(Area),
-                      std::make_shared<const TAreaRegion>(TAreaRegion::Rectangle(X1, Y1, X2, Y2)),
-                      Name, URL, MouseOverText, AltText, Target);
+    return AddArea(RectArea(X1, Y1, X2, Y2, {Name, URL, MouseOverText, AltText, Target}));
 }
 
 int TMapDocument::AddCircleArea(qint32 Left, qint32 Top, qint32 Right, qint32 Bottom,
@@ -98,75 +105,49 @@ int TMapDocument::AddCircleArea(qint32 Left, qint32 Top, qint32 Right, qint32 Bo
                                 const QString& MouseOverText, const QString& AltText,
                                 const QString& Target)
 {
-    TAreaRec Area;
-    Area.Style = asCircle;
-    Area.Circle = TAreaBox{Left, Top, Right, Bottom};
-    return AppendArea(
-        std::move(Area),
-        std::make_shared<const TAreaRegion>(TAreaRegion::Ellipse(Left, Top, Right, Bottom)), Name,
-        URL, MouseOverText, AltText, Target);
+    return AddArea(
+        CircleArea(Left, Top, Right, Bottom, {Name, URL, MouseOverText, AltText, Target}));
 }
 
 int TMapDocument::AddPolyArea(const TPolyPoints& Points, int Count, const QString& Name,
                               const QString& URL, const QString& MouseOverText,
                               const QString& AltText, const QString& Target, bool Shifted)
 {
-    constexpr int PasteOffset = 8;
-    TAreaRec Area;
-    Area.Style = asPolygon;
-    TAreaPoly Poly;
-    Poly.Points = Points.first(std::clamp<qsizetype>(Count, 0, Points.size()));
-    if (Shifted)
-        for (QPoint& Point : Poly.Points)
-            Point += QPoint(PasteOffset, PasteOffset);
-    auto Region = std::make_shared<const TAreaRegion>(TAreaRegion::Polygon(Poly.Points));
-    Area.Poly = Poly;
-    return AppendArea(std::move(Area), std::move(Region), Name, URL, MouseOverText, AltText,
-                      Target);
+    TAreaRec Area = PolyArea(Points.first(std::clamp<qsizetype>(Count, 0, Points.size())),
+                             {Name, URL, MouseOverText, AltText, Target});
+    if (Shifted) {
+        if (std::optional<TAreaRec> Moved = ShiftedArea(Area, PasteOffset, PasteOffset))
+            Area = std::move(*Moved);
+    }
+    return AddArea(Area);
 }
 
 int TMapDocument::AddArea(const TAreaRec& Area)
 {
-    switch (Area.Style) {
-    case asRectangle: {
-        const TAreaBox& B = *Area.Box;
-        return AddRectArea(B.Left, B.Top, B.Right, B.Bottom, Area.Name, Area.URL,
-                           Area.MouseOverText, Area.AltText, Area.Target);
-    }
-    case asCircle: {
-        const TAreaBox& B = *Area.Circle;
-        return AddCircleArea(B.Left, B.Top, B.Right, B.Bottom, Area.Name, Area.URL,
-                             Area.MouseOverText, Area.AltText, Area.Target);
-    }
-    case asPolygon:
-        return AddPolyArea(Area.Poly->Points, Area.Poly->Count(), Area.Name, Area.URL,
-                           Area.MouseOverText, Area.AltText, Area.Target, false);
-    case asNone:
-        break;
-    }
-    return -1;
-}
-
-int TMapDocument::AppendArea(TAreaRec Area, std::shared_ptr<const TAreaRegion> Region,
-                             const QString& Name, const QString& URL, const QString& MouseOverText,
-                             const QString& AltText, const QString& Target)
-{
+    std::shared_ptr<const TAreaRegion> Region = TAreaRegion::Of(Area);
+    if (!Region)
+        return -1;
     if (!HasAreaLists())
         CreateAreaLists();
 
-    Area.SetColors(FRegularGridColor, FRegularBoxColor);
-    Area.Region = Region;
-    Area.Name = CutText(Name);
-    Area.URL = CutText(URL);
-    Area.MouseOverText = CutText(MouseOverText);
-    Area.AltText = CutText(AltText);
-    Area.Target = CutText(Target);
+    TAreaRec Stored = Area;
+    Stored.SetColors(FRegularGridColor, FRegularBoxColor);
+    for (QString* Text :
+         {&Stored.Name, &Stored.URL, &Stored.MouseOverText, &Stored.AltText, &Stored.Target})
+        *Text = CutText(*Text);
 
     FRegions->append(std::move(Region));
-    FAreas->append(std::move(Area));
+    FAreas->append(std::move(Stored));
     FSelectedIndex = -1;
     RegenerateHTML();
+    AreasChanged();
     return int(FAreas->size()) - 1;
+}
+
+void TMapDocument::AreasChanged()
+{
+    if (OnAreasChanged)
+        OnAreasChanged(FEventSender);
 }
 
 void TMapDocument::RemoveArea(int Index)
@@ -181,6 +162,7 @@ void TMapDocument::RemoveArea(int Index)
         else if (*Tracked > Index)
             --*Tracked;
     }
+    AreasChanged();
 }
 
 void TMapDocument::SetAreaProperty(quint8 PropertyIndex, const QString& Value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/AreaGeometry.h"
 #include "document/TAreaTypes.h"
 
 #include <QList>
@@ -10,6 +11,7 @@
 #include <optional>
 
 class QObject;
+class TAreaRegion;
 
 // Raised with a text; an empty text asks the host to clear the pane that shows it.
 using TStatusMessageEvent = std::function<void(QObject* Sender, const QString& StatusMessage)>;
@@ -56,9 +58,16 @@ public:
     // The first area whose region holds the picture pixel, or -1; older areas win.
     int RegionIndexAt(QPoint Pixel) const;
 
-    // Each returns the new area's index; texts come in the order name, URL, mouse-over
-    // text, alt text, target and are cut to MaxAreaTextLength characters. Adding creates the lists
-    // when they are absent, clears the selection and regenerates the HTML.
+    // The first area with a handle at the picture point, else the first whose region
+    // holds it, or -1; Handle tells which handle was hit (none for a body).
+    int AreaAt(QPoint Picture, TAreaHandle& Handle) const;
+
+    // Stores a copy of Area, an area made by RectArea, CircleArea or PolyArea, as the
+    // last one, with its texts cut to MaxAreaTextLength characters, and returns its
+    // index (-1 for an area of no kind). Adding creates the lists when they are absent,
+    // clears the selection and regenerates the HTML.
+    int AddArea(const TAreaRec& Area);
+    // The same with the texts in the order name, URL, mouse-over text, alt text, target.
     int AddRectArea(qint32 X1, qint32 Y1, qint32 X2, qint32 Y2, const QString& Name,
                     const QString& URL, const QString& MouseOverText, const QString& AltText,
                     const QString& Target);
@@ -66,12 +75,11 @@ public:
                       const QString& URL, const QString& MouseOverText, const QString& AltText,
                       const QString& Target);
     // Takes the first Count points, however many (drawing stops at MaxPolyPoints, pages
-    // may hold more); Shifted moves each 8 pixels right and down, as pasting does.
+    // may hold more); Shifted moves each PasteOffset pixels right and down, as pasting
+    // does, unless that would leave the 32-bit range.
     int AddPolyArea(const TPolyPoints& Points, int Count, const QString& Name, const QString& URL,
                     const QString& MouseOverText, const QString& AltText, const QString& Target,
                     bool Shifted);
-    // A copy of Area, texts and all, as the last area; -1 for an area of no kind.
-    int AddArea(const TAreaRec& Area);
     // Drops the area and its region; selection and hot indices follow the shift, and
     // point nowhere when they named the removed area. Does not regenerate the HTML.
     void RemoveArea(int Index);
@@ -131,7 +139,12 @@ public:
     // it. Without any area list, or with no areas and no page wanted, only the notice
     // "No Areas have been created yet." is raised and false is returned.
     bool GenerateHTML(const QString& Title, const QString& ImageSource, const QString& MapName,
-                      const QString& DefaultURL, quint8 Border, bool WholePage, QString& Result);
+                      const QString& DefaultURL, quint8 Border, bool WholePage,
+                      QString& Result) const;
+    // GenerateHTML for this map as it stands: its own name, default link and border,
+    // and its picture's file name unless ImageSource names the picture otherwise.
+    bool GenerateOwnHTML(const QString& Title, bool WholePage, QString& Result,
+                         const QString& ImageSource = QString()) const;
     // The map code for the current map, reaching the host only through OnNewHTML; not
     // built at all while no handler is assigned.
     void RegenerateHTML();
@@ -149,6 +162,10 @@ public:
     void SetBorder(qint32 Value) { FBorder = Value; }
     QString GraphicFilename() const { return FGraphicFilename; }
     void SetGraphicFilename(const QString& Value) { FGraphicFilename = Value; }
+    // The full path of the page the map is saved to, kept for the host (empty: not
+    // saved yet). Clearing or restoring the map leaves it alone.
+    QString HTMLFilename() const { return FHTMLFilename; }
+    void SetHTMLFilename(const QString& Value) { FHTMLFilename = Value; }
 
     // Display state colours (0x00BBGGRR); changing one recolours no existing area until
     // that area is shown in a state again.
@@ -169,15 +186,16 @@ public:
     // editor that owns the document).
     TStatusMessageEvent OnNewHTML;
     TStatusMessageEvent OnAreaHint;
+    // Areas were added, removed, reshaped, reordered or restored: whoever shows them
+    // draws them again.
+    std::function<void(QObject* Sender)> OnAreasChanged;
     void SetEventSender(QObject* Sender) { FEventSender = Sender; }
 
 private:
-    int AppendArea(TAreaRec Area, std::shared_ptr<const TAreaRegion> Region, const QString& Name,
-                   const QString& URL, const QString& MouseOverText, const QString& AltText,
-                   const QString& Target);
-    void RaiseNewHTML(const QString& Html);
+    void RaiseNewHTML(const QString& Html) const;
     // Stores a geometry change of the area at Index with a hit region to match.
     void ReplaceGeometry(int Index, TAreaRec Area);
+    void AreasChanged();
     bool IsValidIndex(int Index) const { return Index >= 0 && Index < AreaCount(); }
 
     std::optional<QList<TAreaRec>> FAreas;
@@ -191,6 +209,7 @@ private:
     QString FDefaultTarget;
     qint32 FBorder = 0;
     QString FGraphicFilename;
+    QString FHTMLFilename;
 
     TColor FRegularGridColor = 0x00A0A0A0;
     TColor FRegularBoxColor = 0x00000000;

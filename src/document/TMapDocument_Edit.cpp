@@ -3,37 +3,12 @@
 #include "document/TAreaRegion.h"
 #include "document/TMapDocument.h"
 
-namespace {
-
-std::shared_ptr<const TAreaRegion> RegionOf(const TAreaRec& Area)
-{
-    switch (Area.Style) {
-    case asRectangle: {
-        const TAreaBox& B = *Area.Box;
-        return std::make_shared<const TAreaRegion>(
-            TAreaRegion::Rectangle(B.Left, B.Top, B.Right, B.Bottom));
-    }
-    case asCircle: {
-        const TAreaBox& B = *Area.Circle;
-        return std::make_shared<const TAreaRegion>(
-            TAreaRegion::Ellipse(B.Left, B.Top, B.Right, B.Bottom));
-    }
-    case asPolygon:
-        return std::make_shared<const TAreaRegion>(TAreaRegion::Polygon(Area.Poly->Points));
-    case asNone:
-        break;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void TMapDocument::ReplaceGeometry(int Index, TAreaRec Area)
 {
-    Area.Region = RegionOf(Area);
-    (*FRegions)[Index] = Area.Region;
+    (*FRegions)[Index] = TAreaRegion::Of(Area);
     (*FAreas)[Index] = std::move(Area);
     RegenerateHTML();
+    AreasChanged();
 }
 
 bool TMapDocument::OffsetArea(int Index, qint64 Dx, qint64 Dy)
@@ -89,6 +64,7 @@ bool TMapDocument::MoveArea(int From, int To)
             ++*Tracked;
     }
     RegenerateHTML();
+    AreasChanged();
     return true;
 }
 
@@ -106,4 +82,5 @@ void TMapDocument::RestoreContent(const TMapDocument& Snapshot, int Selected)
     FSelectedIndex = -1;
     SelectArea(IsValidIndex(Selected) ? Selected : -1);
     RegenerateHTML();
+    AreasChanged();
 }

@@ -128,7 +128,7 @@ QString AreaLine(const TAreaRec& Area)
 
 bool TMapDocument::GenerateHTML(const QString& Title, const QString& ImageSource,
                                 const QString& MapName, const QString& DefaultURL, quint8 Border,
-                                bool WholePage, QString& Result)
+                                bool WholePage, QString& Result) const
 {
     if (!FAreas || (FAreas->isEmpty() && !WholePage)) {
         RaiseNewHTML(QStringLiteral("No Areas have been created yet."));
@@ -176,8 +176,14 @@ void TMapDocument::RegenerateHTML()
     if (!OnNewHTML)
         return;
     QString Discarded;
-    GenerateHTML(QString(), GraphicFileNameOnly(), FMapName, FDefaultURL, quint8(FBorder & 0xFF),
-                 false, Discarded);
+    GenerateOwnHTML(QString(), false, Discarded);
+}
+
+bool TMapDocument::GenerateOwnHTML(const QString& Title, bool WholePage, QString& Result,
+                                   const QString& ImageSource) const
+{
+    return GenerateHTML(Title, ImageSource.isEmpty() ? GraphicFileNameOnly() : ImageSource,
+                        FMapName, FDefaultURL, quint8(FBorder & 0xFF), WholePage, Result);
 }
 
 QString TMapDocument::GraphicFileNameOnly() const
@@ -185,7 +191,7 @@ QString TMapDocument::GraphicFileNameOnly() const
     return QFileInfo(FGraphicFilename).fileName();
 }
 
-void TMapDocument::RaiseNewHTML(const QString& Html)
+void TMapDocument::RaiseNewHTML(const QString& Html) const
 {
     if (OnNewHTML)
         OnNewHTML(FEventSender, Html);

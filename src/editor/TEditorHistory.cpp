@@ -41,18 +41,48 @@ private:
     bool FPushing = true;
 };
 
-TEditorHistory::TEditorHistory(TRestore Restore) : FRestore(std::move(Restore)) {}
+TEditorHistory::TEditorHistory(TCapture Capture, TRestore Restore, std::function<void()> BeforeUndo)
+    : FCapture(std::move(Capture)), FRestore(std::move(Restore)), FBeforeUndo(std::move(BeforeUndo))
+{}
 
-void TEditorHistory::Start(TEditorState Current)
+void TEditorHistory::Start()
 {
     FStack.clear();
-    FCurrent = std::move(Current);
+    FCurrent = FCapture();
+    Changed();
 }
 
-void TEditorHistory::Record(const QString& Text, TEditorState Current, int MergeKey)
+void TEditorHistory::Record(const QString& Text, int MergeKey)
 {
-    TEditorState Before = std::exchange(FCurrent, std::move(Current));
+    TEditorState Before = std::exchange(FCurrent, FCapture());
     FStack.push(new TStep(*this, Text, std::move(Before), FCurrent, MergeKey));
+    Changed();
+}
+
+void TEditorHistory::MarkSaved()
+{
+    FStack.setClean();
+    Changed();
+}
+
+void TEditorHistory::Undo()
+{
+    FBeforeUndo();
+    FStack.undo();
+    Changed();
+}
+
+void TEditorHistory::Redo()
+{
+    FBeforeUndo();
+    FStack.redo();
+    Changed();
+}
+
+void TEditorHistory::Changed()
+{
+    if (OnHistoryChanged)
+        OnHistoryChanged(FEventSender);
 }
 
 void TEditorHistory::Restore(const TEditorState& State)

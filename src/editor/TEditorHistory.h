@@ -22,19 +22,25 @@ struct TEditorState
 
 // The editor's undo history. Each step holds the state before and after one change,
 // so undoing or redoing a step is restoring a state; the history itself remembers the
-// state as of its latest step, which is where the next change starts from.
+// state as of its latest step, which is where the next change starts from. It takes the
+// editor's state through Capture and puts one back through Restore.
 class TEditorHistory
 {
 public:
+    using TCapture = std::function<TEditorState()>;
     using TRestore = std::function<void(const TEditorState& State)>;
 
-    explicit TEditorHistory(TRestore Restore);
+    // BeforeUndo runs before every undo and redo, possible or not: the editor ends
+    // whatever the mouse is doing there.
+    TEditorHistory(TCapture Capture, TRestore Restore, std::function<void()> BeforeUndo);
 
-    // Forgets every step: the map as Current holds it is where undo stops.
-    void Start(TEditorState Current);
-    // A change has been made, leaving Current. Changes recorded one after another
-    // with the same MergeKey (0 or more) are one step.
-    void Record(const QString& Text, TEditorState Current, int MergeKey = -1);
+    // Forgets every step: the map as it is now is where undo stops (a new map, a page's
+    // map, a closed one).
+    void Start();
+    // A change has been made (by the editor, or by the host, such as a property edited
+    // in a grid). Changes recorded one after another with the same MergeKey (0 or
+    // more) are one step.
+    void Record(const QString& Text, int MergeKey = -1);
     // The selection changed on its own; undoing the next change brings it back.
     void NoteSelection(int Selected) { FCurrent.Selected = Selected; }
 
@@ -44,18 +50,28 @@ public:
     QString UndoText() const { return FStack.undoText(); }
     QString RedoText() const { return FStack.redoText(); }
     int StepCount() const { return FStack.count(); }
-    // Whether the map is as it was when the history started or was last marked saved;
-    // undoing back to that state makes it so again.
-    bool IsClean() const { return FStack.isClean(); }
-    void MarkClean() { FStack.setClean(); }
-    void Undo() { FStack.undo(); }
-    void Redo() { FStack.redo(); }
+    // Changed since the history started or was last marked saved; undoing back to that
+    // state makes it unchanged again.
+    bool IsModified() const { return !FStack.isClean(); }
+    // The map as it is now is what its page holds.
+    void MarkSaved();
+    void Undo();
+    void Redo();
+
+    // A step was recorded, undone or redone, or the history started afresh; Sender is
+    // whatever SetEventSender named.
+    std::function<void(QObject* Sender)> OnHistoryChanged;
+    void SetEventSender(QObject* Sender) { FEventSender = Sender; }
 
 private:
     class TStep;
     void Restore(const TEditorState& State);
+    void Changed();
 
     QUndoStack FStack;
     TEditorState FCurrent;
+    TCapture FCapture;
     TRestore FRestore;
+    std::function<void()> FBeforeUndo;
+    QObject* FEventSender = nullptr;
 };

@@ -16,6 +16,8 @@ THotzoniaPanel::THotzoniaPanel(QWidget* Parent) : QWidget(Parent)
 {
     // The document speaks for the editor: its events reach the host with us as sender.
     FMap.SetEventSender(this);
+    FMap.OnAreasChanged = [this](QObject*) { update(); };
+    FHistory.SetEventSender(this);
     setMouseTracking(true);
     FPressTimer.setSingleShot(true);
     FPressTimer.setInterval(PressDelay);
@@ -23,33 +25,6 @@ THotzoniaPanel::THotzoniaPanel(QWidget* Parent) : QWidget(Parent)
 }
 
 // The map document ------------------------------------------------------------------
-
-int THotzoniaPanel::AddRectArea(qint32 X1, qint32 Y1, qint32 X2, qint32 Y2, const QString& Name,
-                                const QString& URL, const QString& MouseOverText,
-                                const QString& AltText, const QString& Target)
-{
-    return FMap.AddRectArea(X1, Y1, X2, Y2, Name, URL, MouseOverText, AltText, Target);
-}
-
-int THotzoniaPanel::AddCircleArea(qint32 Left, qint32 Top, qint32 Right, qint32 Bottom,
-                                  const QString& Name, const QString& URL,
-                                  const QString& MouseOverText, const QString& AltText,
-                                  const QString& Target)
-{
-    return FMap.AddCircleArea(Left, Top, Right, Bottom, Name, URL, MouseOverText, AltText, Target);
-}
-
-int THotzoniaPanel::AddPolyArea(const TPolyPoints& Points, int Count, const QString& Name,
-                                const QString& URL, const QString& MouseOverText,
-                                const QString& AltText, const QString& Target, bool Shifted)
-{
-    return FMap.AddPolyArea(Points, Count, Name, URL, MouseOverText, AltText, Target, Shifted);
-}
-
-void THotzoniaPanel::SetAreaProperty(quint8 PropertyIndex, const QString& Value)
-{
-    FMap.SetAreaProperty(PropertyIndex, Value);
-}
 
 void THotzoniaPanel::SelectArea(int Index)
 {
@@ -68,17 +43,17 @@ void THotzoniaPanel::ClearMap()
     EndGestures();
     SetPanelCursor(crDefault);
     update();
-    StartHistory();
+    FHistory.Start();
 }
 
-void THotzoniaPanel::ImportMap(const std::function<void(TMapDocument&)>& Importer)
+void THotzoniaPanel::AdoptMap(TMapDocument Map)
 {
     EndGestures();
-    Importer(FMap);
-    FMap.SelectArea(-1);
-    FMap.SetHotIndex(-1);
+    // The picture shown is the one the map names.
+    Map.SetGraphicFilename(FMap.GraphicFilename());
+    FMap.RestoreContent(Map, -1);
     update();
-    StartHistory();
+    FHistory.Start();
 }
 
 bool THotzoniaPanel::GenerateHTML(const QString& Title, const QString& ImageSource,
@@ -97,12 +72,6 @@ void THotzoniaPanel::ShowAreaRegular(int Index)
 void THotzoniaPanel::ShowAreaHot(int Index)
 {
     if (FMap.ShowAreaHot(Index))
-        RepaintArea(Index);
-}
-
-void THotzoniaPanel::ShowAreaSelected(int Index)
-{
-    if (FMap.ShowAreaSelected(Index))
         RepaintArea(Index);
 }
 
@@ -156,9 +125,9 @@ bool THotzoniaPanel::LoadGraphic(const QString& FileName, bool NewMap, QString& 
     EndGestures();
     update();
     if (NewMap)
-        StartHistory();
+        FHistory.Start();
     else
-        CommitChange(QStringLiteral("Change Picture"));
+        FHistory.Record(QStringLiteral("Change Picture"));
     return true;
 }
 

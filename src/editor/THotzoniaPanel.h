@@ -1,10 +1,12 @@
 #pragma once
 
 #include "document/TMapDocument.h"
+#include "editor/TAreaEdits.h"
 #include "editor/TDisplayImage.h"
 #include "editor/TEditorHistory.h"
 #include "editor/TGraphicFileInfo.h"
 #include "editor/TRubberFigure.h"
+#include "editor/tools/TDrawingTool.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +14,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <variant>
 
 using TNotifyEvent = std::function<void(QObject* Sender)>;
 using TImageProgressEvent =
@@ -25,12 +29,16 @@ enum TProgressStage
 };
 
 // The editor component: shows the map's picture at a zoom factor with an 8-pixel
-// margin, paints the areas over it, and owns the map document with its HTML.
+// margin, paints the areas over it, and routes the mouse to the chosen drawing tool or,
+// with the selection arrow, to pointing, moving and resizing areas.
 //
 // Its layers are paint passes of this one widget: the displayed picture
 // (FDisplayImage, painted from the full-size FSourceImage), then the areas (the
-// overlay), then the rubber band. The host hears from it only through its events.
-class THotzoniaPanel : public QWidget
+// overlay), then the rubber band. The map itself is a TMapDocument it owns: callers
+// read and edit it through Map(), and the editor repaints when its areas change. The
+// area commands live in Edits(), the undo history in History(). The host hears from it
+// only through its events.
+class THotzoniaPanel : public QWidget, private TToolHost, private TAreaEditsHost
 {
     Q_OBJECT
 
@@ -39,74 +47,24 @@ class THotzoniaPanel : public QWidget
 
 public:
     static constexpr int ImageMargin = 8;
-    // A press held this long (ms) starts a move or resize; a shorter one is a click.
-    static constexpr int PressDelay = 250;
-    // Handle zones reach this far (picture pixels) from a rectangle's or circle's corner.
-    static constexpr int HandleSize = 14;
-    // A polygon vertex is grabbed within this distance (picture pixels) in X and in Y.
-    static constexpr int VertexReach = 7;
-    // A pasted area lies this far right of and below the copied one.
-    static constexpr int PasteOffset = 8;
 
     explicit THotzoniaPanel(QWidget* Parent = nullptr);
 
     // The map document ------------------------------------------------------------------
     const TMapDocument& Map() const { return FMap; }
-    void CreateAreaLists() { FMap.CreateAreaLists(); }
-    void FreeAreaLists() { FMap.FreeAreaLists(); }
-    int AddRectArea(qint32 X1, qint32 Y1, qint32 X2, qint32 Y2, const QString& Name,
-                    const QString& URL, const QString& MouseOverText, const QString& AltText,
-                    const QString& Target);
-    int AddCircleArea(qint32 Left, qint32 Top, qint32 Right, qint32 Bottom, const QString& Name,
-                      const QString& URL, const QString& MouseOverText, const QString& AltText,
-                      const QString& Target);
-    int AddPolyArea(const TPolyPoints& Points, int Count, const QString& Name, const QString& URL,
-                    const QString& MouseOverText, const QString& AltText, const QString& Target,
-                    bool Shifted);
-    void SetAreaProperty(quint8 PropertyIndex, const QString& Value);
+    TMapDocument& Map() { return FMap; }
+    bool GenerateHTML(const QString& Title, const QString& ImageSource, const QString& MapName,
+                      const QString& DefaultURL, quint8 Border, bool WholePage, QString& Result);
     // Also repaints and raises OnAreaSelected, whatever the index.
     void SelectArea(int Index);
     // Empties the map and both pictures and ends every gesture; no HTML, no event.
     void ClearMap();
-    void DescribeArea(int Index, int PointNumber) { FMap.DescribeArea(Index, PointNumber); }
-    bool GenerateHTML(const QString& Title, const QString& ImageSource, const QString& MapName,
-                      const QString& DefaultURL, quint8 Border, bool WholePage, QString& Result);
-    void RegenerateHTML() { FMap.RegenerateHTML(); }
-    // Rebuilds the map's areas and defaults with Importer (which reads them from a
-    // parsed page); then nothing is selected or hot and the areas are repainted.
-    void ImportMap(const std::function<void(TMapDocument&)>& Importer);
-
-    QString MapName() const { return FMap.MapName(); }
-    void SetMapName(const QString& Value) { FMap.SetMapName(Value); }
-    QString DefaultURL() const { return FMap.DefaultURL(); }
-    void SetDefaultURL(const QString& Value) { FMap.SetDefaultURL(Value); }
-    QString DefaultTarget() const { return FMap.DefaultTarget(); }
-    void SetDefaultTarget(const QString& Value) { FMap.SetDefaultTarget(Value); }
-    qint32 Border() const { return FMap.Border(); }
-    void SetBorder(qint32 Value) { FMap.SetBorder(Value); }
-    QString GraphicFilename() const { return FMap.GraphicFilename(); }
-    // The map's HTML file, kept for the host.
-    QString HTMLFilename() const { return FHTMLFilename; }
-    void SetHTMLFilename(const QString& Value) { FHTMLFilename = Value; }
-
-    TColor RegularGridColor() const { return FMap.RegularGridColor(); }
-    void SetRegularGridColor(TColor Value) { FMap.SetRegularGridColor(Value); }
-    TColor RegularBoxColor() const { return FMap.RegularBoxColor(); }
-    void SetRegularBoxColor(TColor Value) { FMap.SetRegularBoxColor(Value); }
-    TColor MouseOverGridColor() const { return FMap.MouseOverGridColor(); }
-    void SetMouseOverGridColor(TColor Value) { FMap.SetMouseOverGridColor(Value); }
-    TColor MouseOverBoxColor() const { return FMap.MouseOverBoxColor(); }
-    void SetMouseOverBoxColor(TColor Value) { FMap.SetMouseOverBoxColor(Value); }
-    TColor SelectedGridColor() const { return FMap.SelectedGridColor(); }
-    void SetSelectedGridColor(TColor Value) { FMap.SetSelectedGridColor(Value); }
-    TColor SelectedBoxColor() const { return FMap.SelectedBoxColor(); }
-    void SetSelectedBoxColor(TColor Value) { FMap.SetSelectedBoxColor(Value); }
-
-    // Display states: the area takes the state's colours and is redrawn only when they
-    // changed. ShowAreaRegular ignores an index outside the map.
-    void ShowAreaRegular(int Index);
-    void ShowAreaHot(int Index);
-    void ShowAreaSelected(int Index);
+    // Makes Map, built elsewhere (read from a page, made by the wizard), the map being
+    // edited: its areas and properties replace the current ones, while the editor's
+    // events, their sender, the colours and the loaded picture stay. Every gesture
+    // ends, nothing is selected or hot, the areas are repainted and the history
+    // starts afresh.
+    void AdoptMap(TMapDocument Map);
 
     // The picture -----------------------------------------------------------------------
     // Loads a GIF, JPEG, PNG or Bitmap picture and chooses the rectangle tool; NewMap
@@ -116,7 +74,7 @@ public:
     [[nodiscard]] bool LoadGraphic(const QString& FileName, bool NewMap, QString& ErrorMessage);
     const TGraphicFileInfo& GraphicInfo() const { return FGraphicInfo; }
     // The displayed picture's size Wd x Hd.
-    QSize DisplaySize() const { return FDisplayImage.Size(); }
+    QSize DisplaySize() const override { return FDisplayImage.Size(); }
     const QImage& SourceImage() const { return FSourceImage; }
 
     // Zoom doubles or halves the factor, or returns to 1.0; the host keeps it within
@@ -134,13 +92,9 @@ public:
 
     // Tools and status ----------------------------------------------------------------
     TAreaStyle AreaMode() const { return FAreaMode; }
-    // Changes only the field; ChangeAreaMode also shows the prompt and the cursor.
-    void SetAreaMode(TAreaStyle Mode) { FAreaMode = Mode; }
+    // Chooses the drawing tool of a kind (asNone: the selection arrow) and shows its
+    // prompt and cursor.
     void ChangeAreaMode(TAreaStyle Mode);
-    void ShowStatus(const QString& Text);
-    // The cursor over the picture; the hourglass also shows application-wide while
-    // the panel is busy.
-    void SetPanelCursor(int CursorId);
     int PanelCursor() const { return FPanelCursor; }
     // "Loading... n%" while a picture decodes; at the end the tool's prompt returns.
     void ImageProgress(TProgressStage Stage, int Percent);
@@ -149,9 +103,9 @@ public:
     // held for a move or resize stays where it was, the rest of that press being
     // ignored. Every command calls it before it acts; the host calls it before its own.
     void CancelGestures();
-    bool Drawing() const { return FDrawing; }
-    bool Moving() const { return FMoving; }
-    bool Resizing() const { return FResizing; }
+    bool Drawing() const { return FTool && FTool->Active(); }
+    bool Moving() const { return std::holds_alternative<TMoveGesture>(FGesture); }
+    bool Resizing() const { return std::holds_alternative<TResizeGesture>(FGesture); }
     // What is shown over the areas right now (empty when nothing is).
     const TRubberFigure& RubberBand() const { return FRubberBand; }
 
@@ -161,66 +115,12 @@ public:
     void ImageMouseMove(int X, int Y);
     void ImageMouseUp(Qt::MouseButton Button, int X, int Y);
     void ImageDblClick();
-    void PressTimerFired();
     // Tests shorten the press delay instead of waiting a quarter second each time.
     void SetPressDelay(int Milliseconds) { FPressTimer.setInterval(Milliseconds); }
 
-    // Pointing -------------------------------------------------------------------------
-    // The cursor for a handle of area Index at the picture point (X, Y), or -1; Handle
-    // becomes the handle's or vertex's number, or 0.
-    int HandleAt(int Index, int X, int Y, int& Handle) const;
-    int RegionIndexAt(int X, int Y) const { return FMap.RegionIndexAt(QPoint(X, Y)); }
-    void UpdateHover();
-    void ClickSelect(Qt::MouseButton Button, int X, int Y);
-
-    // Area commands on the selected area; the area clipboard outlives maps and pictures.
-    void CopyArea();
-    void CutArea();
-    // Shift held in Modifiers pastes exactly over the copied area.
-    void PasteArea(Qt::KeyboardModifiers Modifiers = QGuiApplication::keyboardModifiers());
-    void DeleteArea();
-    bool CanPasteArea() const { return FClipArea.Style != asNone; }
-
-    // Editing areas in place; each change is one undo step ----------------------------
-    // Moves the selected area by (Dx, Dy) picture pixels, only as far as the picture
-    // allows; a run of nudges to one area is a single undo step.
-    void NudgeSelectedArea(int Dx, int Dy);
-    // The vertex commands act where the latest right-click was, on the selected
-    // polygon: inserting on an edge (up to 100 vertices), deleting a vertex (never
-    // below 3).
-    bool CanInsertVertex() const;
-    bool CanDeleteVertex() const;
-    void InsertVertex();
-    void DeleteVertex();
-    // Where areas overlap, the first one in the map is the one a click picks.
-    bool CanBringToFront() const { return FMap.SelectedIndex() > 0; }
-    bool CanSendToBack() const;
-    void BringToFront();
-    void SendToBack();
-
-    // Shown when the pasted copy cannot lie beside the copied area without a coordinate
-    // leaving the 32-bit range.
-    static inline const QString PastedInPlaceText =
-        QStringLiteral("The area cannot be moved that far: pasted over the copied area.");
-
-    // Undo and redo ------------------------------------------------------------------
-    // The map as it is now is where undo stops: a new map, a page's map, a closed one.
-    void StartHistory();
-    // Records a change the host made to the map (a property edited in a grid) as
-    // Text. The editor records its own changes.
-    void CommitChange(const QString& Text);
-    bool CanUndo() const { return FHistory.CanUndo(); }
-    bool CanRedo() const { return FHistory.CanRedo(); }
-    QString UndoText() const { return FHistory.UndoText(); }
-    QString RedoText() const { return FHistory.RedoText(); }
-    int UndoStepCount() const { return FHistory.StepCount(); }
-    // Changed since the history started (a new or opened map) or since MarkSaved.
-    bool IsModified() const { return !FHistory.IsClean(); }
-    // The map as it is now is what its page holds.
-    void MarkSaved();
-    // Both end every gesture first and raise OnMapRestored afterwards.
-    void Undo();
-    void Redo();
+    // Commands on the selected area, and the undo history of every change of the map.
+    TAreaEdits& Edits() { return FEdits; }
+    TEditorHistory& History() { return FHistory; }
 
     // Events, skipped when unassigned -------------------------------------------------
     TNotifyEvent OnAreaCreated;
@@ -240,8 +140,6 @@ public:
     // Undo or redo replaced the map (and perhaps the picture): everything shown of it
     // is out of date.
     TNotifyEvent OnMapRestored;
-    // A step was recorded, undone or redone, or the history started afresh.
-    TNotifyEvent OnHistoryChanged;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -252,6 +150,9 @@ protected:
     void leaveEvent(QEvent* Event) override;
 
 private:
+    // A press held this long (ms) starts a move or resize; a shorter one is a click.
+    static constexpr int PressDelay = 250;
+
     struct TPendingPress
     {
         int X = 0;
@@ -259,13 +160,52 @@ private:
         Qt::MouseButton Button = Qt::NoButton;
         Qt::KeyboardModifiers Shift;
     };
+    // The arrow's press-and-hold work: moving an area by its body, or resizing it by a
+    // handle or vertex. Each keeps the area's geometry as tracked so far.
+    struct TMoveGesture
+    {
+        int Index = -1;
+        QPoint Anchor; // display pixels
+        TAreaRec Outline;
+    };
+    struct TResizeGesture
+    {
+        int Index = -1;
+        int Handle = 0;
+        QPoint Anchor; // picture pixels
+        TAreaRec Outline;
+    };
+    using TGesture = std::variant<std::monostate, TMoveGesture, TResizeGesture>;
 
+    // What the drawing tools reach.
+    QPoint ToPicture(QPoint DisplayPoint) const override { return DisplayToPicture(DisplayPoint); }
+    const QImage& Picture() const override { return FSourceImage; }
+    void ShowPrompt(const QString& Text) override { ShowStatus(Text); }
+    void ShowFigure(const TRubberFigure& Figure) override;
+    void AddDrawnArea(const TAreaRec& Area, const QString& StepText,
+                      const QString& Prompt) override;
+    void ShowMessage(const QString& Text) override;
+
+    // What the area commands reach.
+    TMapDocument& Document() override { return FMap; }
+    QSize PictureSize() const override;
+    QPoint ContextPoint() const override { return FContextPoint; }
+    void EndEveryGesture() override { CancelGestures(); }
+    void MapEdited(const QString& Text, int MergeKey) override;
+    void SelectedAreaRemoved() override;
+    void AreaListChanged(bool SelectionToo) override;
+
+    void ShowStatus(const QString& Text);
+    // The cursor over the picture; the hourglass also shows application-wide while
+    // the panel is busy.
+    void SetPanelCursor(int CursorId);
     void SetZoom(double Zoom);
     void SetDisplaySizeForZoom();
+    void ShowAreaRegular(int Index);
+    void ShowAreaHot(int Index);
     void RepaintArea(int Index);
     void LetMessageLoopRun();
     bool HasPicture() const;
-    QPoint ToPicture(int X, int Y) const { return DisplayToPicture(QPoint(X, Y)); }
     // The nearest display pixel of the picture itself (never its margin).
     QPoint ClampToPicture(int X, int Y) const;
     // Moves and resizes use the vertical ratio for both axes.
@@ -274,64 +214,34 @@ private:
     QRect ToDisplayBox(const TAreaBox& Box) const;
     void SetRubberBand(const TRubberFigure& Figure);
 
-    // Drawing tools
-    TRubberFigure ToolFigure() const;
-    void ShowToolFigure();
-    void CancelTool();
-    void FinishTool(int NewIndex, const QString& Prompt);
-    void BeginRect(int X, int Y);
-    void TrackRect(int X, int Y);
-    void FinishRect();
-    void CancelRect();
-    void BeginCircle(int X, int Y);
-    void TrackCircle(int X, int Y);
-    void FinishCircle();
-    void CancelCircle();
-    void BeginPoly(int X, int Y);
-    void TrackPoly(int X, int Y);
-    void AddPolyPoint(int X, int Y);
-    void FinishPoly();
-    void CancelPoly();
-    void RefusePoly();
-
-    // Gestures of the selection arrow
-    int AreaAt(QPoint Picture, int& Handle) const;
+    // The selection arrow
+    void PressTimerFired();
+    void UpdateHover();
+    void ClickSelect(Qt::MouseButton Button, int X, int Y);
     TRubberFigure OutlineFigure(const TAreaRec& Shape) const;
-    TRubberFigure ResizeFigure() const;
+    TRubberFigure ResizeFigure(const TResizeGesture& Resize) const;
     void BeginMove(int Index, int X, int Y);
-    void TrackMove(int X, int Y);
+    void TrackMove(TMoveGesture& Move, int X, int Y);
     void EndMove();
     void BeginResize(int Index, int Handle, QPoint Picture);
-    void TrackResize(int X, int Y);
+    void TrackResize(TResizeGesture& Resize, int X, int Y);
     void EndResize();
     // Resets every gesture silently, as a new map or a restored state needs.
     void EndGestures();
-    void RemoveSelectedArea(const QString& StepText);
-    // Tells the host that areas came or went, and which one is selected now.
-    void AreasChanged();
 
-    // Undo
     TEditorState CurrentState() const;
     void RestoreState(const TEditorState& State);
-    void CommitChange(const QString& Text, int MergeKey);
-    void HistoryChanged();
-    // The selected area's vertices, or null when it is not a polygon.
-    const TAreaPoly* SelectedPolygon() const;
 
     QImage FSourceImage;
     TDisplayImage FDisplayImage;
     TGraphicFileInfo FGraphicInfo;
-    QString FHTMLFilename;
 
     TAreaStyle FAreaMode = asNone;
+    // The chosen drawing tool; none for the selection arrow.
+    std::unique_ptr<TDrawingTool> FTool;
     int FPanelCursor = 0;
     bool FBusyCursorShown = false;
 
-    // Drawing: display pixels throughout.
-    bool FDrawing = false;
-    QPoint FAnchor;
-    QPoint FCurrent;
-    TPolyPoints FPolyPoints; // the placed vertices
     bool FPointerOutside = true;
     TRubberFigure FRubberBand;
 
@@ -341,17 +251,11 @@ private:
     TPendingPress FPendingPress;
     bool FPressOnPicture = false;
     QPoint FLastMouse;
-    bool FMoving = false;
-    int FMoveIndex = -1;
-    TAreaRec FMoveOutline; // the area's geometry at the tracked position
-    bool FResizing = false;
-    int FResizeIndex = -1;
-    int FResizeHandle = 0;
-    TAreaRec FResizeOutline; // the area's geometry at the tracked size
-    QPoint FResizeAnchor;    // picture pixels
-
-    TAreaRec FClipArea;
+    TGesture FGesture;
     QPoint FContextPoint; // picture pixels of the latest right-click
 
-    TEditorHistory FHistory{[this](const TEditorState& State) { RestoreState(State); }};
+    TAreaEdits FEdits{*this};
+    TEditorHistory FHistory{[this] { return CurrentState(); },
+                            [this](const TEditorState& State) { RestoreState(State); },
+                            [this] { CancelGestures(); }};
 };

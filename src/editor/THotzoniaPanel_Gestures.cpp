@@ -3,7 +3,6 @@
 #include "editor/THotzoniaPanel.h"
 
 #include "document/AreaGeometry.h"
-#include "document/PolygonEditing.h"
 #include "editor/TEditorCursors.h"
 
 #include <algorithm>
@@ -15,34 +14,6 @@ namespace {
 // Display coordinates beyond this are far outside any window; rubber lines to
 // vertices far outside the picture stop here.
 constexpr qint64 DisplayLimit = qint64(1) << 24;
-
-bool Within(qint64 From, qint64 Value, qint64 To)
-{
-    return From <= Value && Value <= To;
-}
-
-// A handle's zone: its top-left corner in picture pixels and the cursor it shows.
-struct THandleZone
-{
-    qint64 Left;
-    qint64 Top;
-    int Cursor;
-};
-
-// The first of the four zones that holds (X, Y): its cursor, with Handle set to its
-// number; -1 when none does.
-int HandleZoneAt(const std::array<THandleZone, 4>& Zones, qint64 X, qint64 Y, int& Handle)
-{
-    constexpr int Reach = THotzoniaPanel::HandleSize;
-    for (int I = 0; I < 4; ++I) {
-        if (Within(Zones[I].Left, X, Zones[I].Left + Reach) &&
-            Within(Zones[I].Top, Y, Zones[I].Top + Reach)) {
-            Handle = I + 1;
-            return Zones[I].Cursor;
-        }
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -67,58 +38,24 @@ QRect THotzoniaPanel::ToDisplayBox(const TAreaBox& Box) const
                  ToDisplayPoint(QPoint(Box.Right, Box.Bottom)));
 }
 
-// Hit testing ----------------------------------------------------------------------
+namespace {
 
-int THotzoniaPanel::HandleAt(int Index, int X, int Y, int& Handle) const
+int HandleCursor(THandleDirection Direction)
 {
-    Handle = 0;
-    const TAreaRec& Area = FMap.Area(Index);
-    switch (Area.Style) {
-    case asRectangle: {
-        const TAreaBox& B = *Area.Box;
-        const qint64 R = qint64(B.Right) - HandleSize, Bt = qint64(B.Bottom) - HandleSize;
-        return HandleZoneAt({{{B.Left, B.Top, crSizeNWSE},
-                              {R, B.Top, crSizeNESW},
-                              {R, Bt, crSizeNWSE},
-                              {B.Left, Bt, crSizeNESW}}},
-                            X, Y, Handle);
-    }
-    case asCircle: {
-        // Near the circle's points at 45 degrees; numbered down the left side first.
-        const TAreaBox& B = *Area.Circle;
-        const qint64 Dx = (qint64(B.Right) - B.Left) / 8;
-        const qint64 Dy = (qint64(B.Bottom) - B.Top) / 8;
-        const qint64 X1 = B.Left + Dx, X2 = B.Right - Dx - HandleSize;
-        const qint64 Y1 = B.Top + Dy, Y2 = B.Bottom - Dy - HandleSize;
-        return HandleZoneAt({{{X1, Y1, crSizeNWSE},
-                              {X1, Y2, crSizeNESW},
-                              {X2, Y1, crSizeNESW},
-                              {X2, Y2, crSizeNWSE}}},
-                            X, Y, Handle);
-    }
-    case asPolygon: {
-        const int Vertex = PolyVertexAt(*Area.Poly, QPoint(X, Y), VertexReach);
-        if (Vertex < 0)
-            return -1;
-        Handle = Vertex + 1;
+    switch (Direction) {
+    case hdDiagonalDown:
+        return crSizeNWSE;
+    case hdDiagonalUp:
+        return crSizeNESW;
+    case hdAnyWay:
         return crSizeAll;
-    }
-    case asNone:
+    case hdNone:
         break;
     }
-    return -1;
+    return crDefault;
 }
 
-int THotzoniaPanel::AreaAt(QPoint Picture, int& Handle) const
-{
-    // Handles win over bodies; among overlapping areas the older one wins.
-    for (int I = 0; I < FMap.AreaCount(); ++I) {
-        if (HandleAt(I, Picture.x(), Picture.y(), Handle) != -1)
-            return I;
-    }
-    Handle = 0;
-    return FMap.RegionIndexAt(Picture);
-}
+} // namespace
 
 // Hover and click ------------------------------------------------------------------
 
@@ -128,17 +65,18 @@ void THotzoniaPanel::UpdateHover()
         SetPanelCursor(crDefault);
         return;
     }
-    const QPoint Picture = ToPicture(FLastMouse.x(), FLastMouse.y());
-    int Handle = 0;
-    const int Index = AreaAt(Picture, Handle);
+    const QPoint Picture = ToPicture(FLastMouse);
+    TAreaHandle Handle;
+    const int Index = FMap.AreaAt(Picture, Handle);
     const int Selected = FMap.SelectedIndex();
     int Cursor = crDefault;
 
     if (Index >= 0) {
         FMap.SetHotIndex(Index);
-        const int HandleCursor = HandleAt(Index, Picture.x(), Picture.y(), Handle);
-        Cursor = HandleCursor != -1 ? HandleCursor : int(crHandPoint);
-        DescribeArea(Index, HandleCursor != -1 ? Handle : -1);
+        // A body hit may still lie on a handle of that area.
+        Handle = AreaHandleAt(FMap.Area(Index), Picture);
+        Cursor = Handle.Number > 0 ? HandleCursor(Handle.Direction) : int(crHandPoint);
+        FMap.DescribeArea(Index, Handle.Number > 0 ? Handle.Number : -1);
         for (int I = 0; I < FMap.AreaCount(); ++I) {
             if (I != Index && I != Selected)
                 ShowAreaRegular(I);
@@ -163,9 +101,9 @@ void THotzoniaPanel::UpdateHover()
 void THotzoniaPanel::ClickSelect(Qt::MouseButton Button, int X, int Y)
 {
     FLastMouse = QPoint(X, Y);
-    if (FMoving || FResizing || FDrawing)
+    if (!std::holds_alternative<std::monostate>(FGesture) || Drawing())
         return;
-    if (FAreaMode != asNone || FMap.AreaCount() == 0 || Button != Qt::LeftButton) {
+    if (FTool || FMap.AreaCount() == 0 || Button != Qt::LeftButton) {
         if (OnAreaSelected)
             OnAreaSelected(this);
         return;
@@ -212,14 +150,14 @@ void THotzoniaPanel::ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifier
     if (!HasPicture() || Button != Qt::LeftButton)
         return;
 
-    const QPoint Picture = ToPicture(X, Y);
-    int Handle = 0;
-    const int Index = AreaAt(Picture, Handle);
+    const QPoint Picture = ToPicture(QPoint(X, Y));
+    TAreaHandle Handle;
+    const int Index = FMap.AreaAt(Picture, Handle);
     // With a drawing tool chosen, presses never move or resize.
-    if (Index < 0 || FDrawing || FAreaMode != asNone)
+    if (Index < 0 || FTool)
         return;
-    if (Handle > 0)
-        BeginResize(Index, Handle, Picture);
+    if (Handle.Number > 0)
+        BeginResize(Index, Handle.Number, Picture);
     else
         BeginMove(Index, X, Y);
 }
@@ -255,119 +193,58 @@ TRubberFigure THotzoniaPanel::OutlineFigure(const TAreaRec& Shape) const
 
 void THotzoniaPanel::BeginMove(int Index, int X, int Y)
 {
-    FMoving = true;
-    FMoveIndex = Index;
-    FMoveOutline = FMap.Area(Index);
-    FAnchor = FCurrent = QPoint(X, Y);
-    SetRubberBand(OutlineFigure(FMoveOutline));
+    const TMoveGesture& Move =
+        FGesture.emplace<TMoveGesture>(Index, QPoint(X, Y), FMap.Area(Index));
+    SetRubberBand(OutlineFigure(Move.Outline));
     ShowStatus(QStringLiteral("Moving area..."));
 }
 
-void THotzoniaPanel::TrackMove(int X, int Y)
+void THotzoniaPanel::TrackMove(TMoveGesture& Move, int X, int Y)
 {
-    const qint64 Dx = ToPictureDistance(X - FAnchor.x());
-    const qint64 Dy = ToPictureDistance(Y - FAnchor.y());
-    const TAreaRec& Stored = FMap.Area(FMoveIndex);
-
-    // A step that would push any part of the area out of the picture is not taken.
-    const TAreaExtent Extent = AreaExtent(Stored);
-    if (!Within(0, Extent.Left + Dx, FGraphicInfo.Width) ||
-        !Within(0, Extent.Right + Dx, FGraphicInfo.Width) ||
-        !Within(0, Extent.Top + Dy, FGraphicInfo.Height) ||
-        !Within(0, Extent.Bottom + Dy, FGraphicInfo.Height))
-        return;
-    std::optional<TAreaRec> Moved = ShiftedArea(Stored, Dx, Dy);
+    const qint64 Dx = ToPictureDistance(X - Move.Anchor.x());
+    const qint64 Dy = ToPictureDistance(Y - Move.Anchor.y());
+    std::optional<TAreaRec> Moved = MovedWithin(FMap.Area(Move.Index), Dx, Dy, PictureSize());
     if (!Moved)
         return;
-    FCurrent = QPoint(X, Y);
-    FMoveOutline = std::move(*Moved);
-    SetRubberBand(OutlineFigure(FMoveOutline));
+    Move.Outline = std::move(*Moved);
+    SetRubberBand(OutlineFigure(Move.Outline));
 }
 
 void THotzoniaPanel::EndMove()
 {
-    const int Index = FMoveIndex;
+    const TMoveGesture Move = std::get<TMoveGesture>(FGesture);
     EndGestures();
     update();
     // The area keeps its place in the map, so the order that decides overlaps stays.
-    if (FMap.SetAreaGeometry(Index, FMoveOutline))
-        CommitChange(QStringLiteral("Move Area"));
+    if (FMap.SetAreaGeometry(Move.Index, Move.Outline))
+        FHistory.Record(QStringLiteral("Move Area"));
     ShowStatus(QString());
 }
 
 void THotzoniaPanel::BeginResize(int Index, int Handle, QPoint Picture)
 {
-    FResizing = true;
-    FResizeIndex = Index;
-    FResizeHandle = Handle;
-    FResizeOutline = FMap.Area(Index);
-    FResizeAnchor = Picture;
-    SetRubberBand(ResizeFigure());
+    const TResizeGesture& Resize =
+        FGesture.emplace<TResizeGesture>(Index, Handle, Picture, FMap.Area(Index));
+    SetRubberBand(ResizeFigure(Resize));
     ShowStatus(QStringLiteral("Resizing area..."));
 }
 
-void THotzoniaPanel::TrackResize(int X, int Y)
+void THotzoniaPanel::TrackResize(TResizeGesture& Resize, int X, int Y)
 {
-    FCurrent = QPoint(X, Y);
-    const qint64 Px = ToPictureDistance(X), Py = ToPictureDistance(Y);
-    const qint64 W = FGraphicInfo.Width, H = FGraphicInfo.Height;
-    const TAreaRec& Stored = FMap.Area(FResizeIndex);
-
-    switch (Stored.Style) {
-    case asRectangle: {
-        // The grabbed corner takes its two edges along; the opposite corner stays.
-        const TAreaBox& B = *Stored.Box;
-        const qint64 Dx = Px - FResizeAnchor.x(), Dy = Py - FResizeAnchor.y();
-        qint64 L = B.Left, T = B.Top, R = B.Right, Bt = B.Bottom;
-        switch (FResizeHandle) {
-        case 1:
-            L += Dx, T += Dy;
-            break;
-        case 2:
-            T += Dy, R += Dx;
-            break;
-        case 3:
-            R += Dx, Bt += Dy;
-            break;
-        default:
-            L += Dx, Bt += Dy;
-            break;
-        }
-        if (Within(0, L, W) && Within(0, R, W) && Within(0, T, H) && Within(0, Bt, H))
-            *FResizeOutline.Box = TAreaBox{int(L), int(T), int(R), int(Bt)};
-        break;
-    }
-    case asCircle: {
-        // The centre stays; the radius is the straight-line distance to the pointer.
-        const TCircleGeometry C = CircleGeometry(*Stored.Circle);
-        const qint64 R = qint64(std::hypot(double(Px - C.CentreX), double(Py - C.CentreY)));
-        if (C.CentreX - R >= 0 && C.CentreX + R <= W && C.CentreY - R >= 0 && C.CentreY + R <= H)
-            *FResizeOutline.Circle = TAreaBox{int(C.CentreX - R), int(C.CentreY - R),
-                                              int(C.CentreX + R), int(C.CentreY + R)};
-        break;
-    }
-    case asPolygon: {
-        // A vertex stays strictly inside the right and bottom edges.
-        const QPoint V = Stored.Poly->Points[FResizeHandle - 1];
-        const qint64 Nx = V.x() + Px - FResizeAnchor.x(), Ny = V.y() + Py - FResizeAnchor.y();
-        if (Nx >= 0 && Nx < W && Ny >= 0 && Ny < H)
-            FResizeOutline.Poly->Points[FResizeHandle - 1] = QPoint(int(Nx), int(Ny));
-        break;
-    }
-    case asNone:
-        break;
-    }
-
-    SetRubberBand(ResizeFigure());
+    const QPoint Pointer(ToPictureDistance(X), ToPictureDistance(Y));
+    if (std::optional<TAreaRec> Resized = ResizedArea(FMap.Area(Resize.Index), Resize.Handle,
+                                                      Resize.Anchor, Pointer, PictureSize()))
+        Resize.Outline = std::move(*Resized);
+    SetRubberBand(ResizeFigure(Resize));
 }
 
-TRubberFigure THotzoniaPanel::ResizeFigure() const
+TRubberFigure THotzoniaPanel::ResizeFigure(const TResizeGesture& Resize) const
 {
-    if (FResizeOutline.Style != asPolygon)
-        return OutlineFigure(FResizeOutline);
+    if (Resize.Outline.Style != asPolygon)
+        return OutlineFigure(Resize.Outline);
     // Only the two edges at the grabbed vertex.
-    const TAreaPoly& Poly = *FResizeOutline.Poly;
-    const int Grabbed = FResizeHandle - 1;
+    const TAreaPoly& Poly = *Resize.Outline.Poly;
+    const int Grabbed = Resize.Handle - 1;
     const int Before = (Grabbed + Poly.Count() - 1) % Poly.Count();
     const int After = (Grabbed + 1) % Poly.Count();
     TRubberFigure Figure;
@@ -379,32 +256,23 @@ TRubberFigure THotzoniaPanel::ResizeFigure() const
 
 void THotzoniaPanel::EndResize()
 {
-    const int Index = FResizeIndex;
+    const TResizeGesture Resize = std::get<TResizeGesture>(FGesture);
     EndGestures();
-    for (auto* Box : {&FResizeOutline.Box, &FResizeOutline.Circle}) {
-        if (*Box) {
-            TAreaBox& B = **Box;
-            if (B.Right < B.Left)
-                std::swap(B.Left, B.Right);
-            if (B.Bottom < B.Top)
-                std::swap(B.Top, B.Bottom);
-        }
-    }
     update();
-    if (FMap.SetAreaGeometry(Index, FResizeOutline))
-        CommitChange(QStringLiteral("Resize Area"));
+    if (FMap.SetAreaGeometry(Resize.Index, WithOrderedCorners(Resize.Outline)))
+        FHistory.Record(QStringLiteral("Resize Area"));
     ShowStatus(QString());
 }
 
 void THotzoniaPanel::CancelGestures()
 {
-    if (FMoving || FResizing) {
+    if (!std::holds_alternative<std::monostate>(FGesture)) {
         // The rest of the held press is no click once its move or resize has ended.
         FPressOnPicture = false;
         ShowStatus(QString());
     }
-    if (FDrawing) {
-        CancelTool();
+    if (Drawing()) {
+        FTool->Cancel();
         if (OnMousePosHint)
             OnMousePosHint(this, QString());
         update();
@@ -414,12 +282,9 @@ void THotzoniaPanel::CancelGestures()
 
 void THotzoniaPanel::EndGestures()
 {
-    FDrawing = false;
-    FMoving = false;
-    FResizing = false;
-    FMoveIndex = -1;
-    FResizeIndex = -1;
-    FPolyPoints.clear();
+    FGesture = std::monostate();
+    if (FTool)
+        FTool->Reset();
     FPressPending = false;
     FPressTimer.stop();
     SetRubberBand(TRubberFigure());

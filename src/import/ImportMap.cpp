@@ -84,23 +84,6 @@ QList<qint32> CoordinateValues(const QString& Coords)
     return Values;
 }
 
-// Temporarily silences the map's OnNewHTML, so a large import does not rebuild the
-// HTML text once per area.
-class TNewHtmlSuspension
-{
-public:
-    explicit TNewHtmlSuspension(TMapDocument& Map)
-        : FMap(Map), FHandler(std::exchange(Map.OnNewHTML, {}))
-    {}
-    ~TNewHtmlSuspension() { FMap.OnNewHTML = std::move(FHandler); }
-    TNewHtmlSuspension(const TNewHtmlSuspension&) = delete;
-    TNewHtmlSuspension& operator=(const TNewHtmlSuspension&) = delete;
-
-private:
-    TMapDocument& FMap;
-    TStatusMessageEvent FHandler;
-};
-
 // Adds the area, or takes a default area's link and target for the map; false when
 // the area has too few coordinates to be one.
 bool AddArea(TMapDocument& Map, const TMapArea& Area)
@@ -178,40 +161,22 @@ QString UnescapedStatusText(QStringView Escaped)
 
 } // namespace
 
-int ImportMap(TMapDocument& Map, const THotzoniaParser& Parser, qint32 MapSeq)
+TImportedMap ImportMap(const THotzoniaParser& Parser, qint32 MapSeq)
 {
-    int LeftOut = 0;
-    {
-        const TNewHtmlSuspension Suspension(Map);
-        Map.FreeAreaLists();
-        Map.CreateAreaLists();
-        Map.SelectArea(-1);
-        Map.SetHotIndex(-1);
-
-        bool BlockStarted = false;
-        for (const TMapArea& Area : Parser.MapAreas()) {
-            if (Area.MapSeq != MapSeq) {
-                if (BlockStarted)
-                    break;
-                continue;
-            }
-            BlockStarted = true;
-            if (!AddArea(Map, Area))
-                ++LeftOut;
+    TImportedMap Imported;
+    Imported.Map.CreateAreaLists();
+    bool BlockStarted = false;
+    for (const TMapArea& Area : Parser.MapAreas()) {
+        if (Area.MapSeq != MapSeq) {
+            if (BlockStarted)
+                break;
+            continue;
         }
+        BlockStarted = true;
+        if (!AddArea(Imported.Map, Area))
+            ++Imported.LeftOut;
     }
-    Map.RegenerateHTML();
-    return LeftOut;
-}
-
-QString LeftOutAreasMessage(int Count, const QString& MapName)
-{
-    if (Count == 1)
-        return u"1 area of the map \"%1\" was left out: it has too few coordinates to be an "
-               u"area."_s.arg(MapName);
-    return u"%1 areas of the map \"%2\" were left out: they have too few coordinates to be "
-           u"areas."_s.arg(Count)
-               .arg(MapName);
+    return Imported;
 }
 
 QString ExtractStatusText(const QString& OnMouseOver)

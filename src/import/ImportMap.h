@@ -1,18 +1,25 @@
 #pragma once
 
+#include "document/TMapDocument.h"
+
 #include <QString>
 
 class THotzoniaParser;
-class TMapDocument;
 
-// Turns the parsed areas of one map block into the map's areas. The area list is
-// emptied first; a default area sets the map's default URL and target instead of
+// One map block of a parsed page, read into a map of its own.
+struct TImportedMap
+{
+    TMapDocument Map;
+    // Area elements left out for having too few coordinates.
+    int LeftOut = 0;
+};
+
+// Reads the parsed areas of block MapSeq into a fresh map, which the editor then
+// adopts whole. A default area sets the map's default URL and target instead of
 // adding an area. A missing or unknown shape is a rectangle, as browsers read it;
-// polygons keep every point. The map raises OnNewHTML once, when all areas are in.
-// Returns how many area elements were left out for having too few coordinates.
-int ImportMap(TMapDocument& Map, const THotzoniaParser& Parser, qint32 MapSeq);
-// Tells the user that Count areas of the map were left out, and why.
-QString LeftOutAreasMessage(int Count, const QString& MapName);
+// polygons keep every point. The fresh map has no handlers, so building it raises no
+// event however many areas it gets.
+TImportedMap ImportMap(const THotzoniaParser& Parser, qint32 MapSeq);
 
 // The mouse-over text to keep for an onmouseover value: the status text of the form
 // this program writes ("window.status='...';"), any other script whole, and nothing

@@ -84,7 +84,7 @@ QString tst_BrowserTesting::NewMap(const QString& Folder)
                                             PictureFiles::Filled(200, 100, Qt::white), "png");
     if (!FWindow->NewMapFromPicture(Path))
         return QString();
-    FWindow->Editor().AddRectArea(10, 10, 60, 40, {}, QStringLiteral("shop.html"), {}, {}, {});
+    FWindow->Editor().Map().AddArea(RectArea(10, 10, 60, 40, {.URL = QStringLiteral("shop.html")}));
     return Path;
 }
 
@@ -115,7 +115,7 @@ void tst_BrowserTesting::pagesGoToThePageFolder()
     QVERIFY(!PicturePath.isEmpty());
     if (!SavedPage.isEmpty()) {
         QVERIFY(QDir().mkpath(QFileInfo(FFolder->filePath(SavedPage)).absolutePath()));
-        FWindow->Editor().SetHTMLFilename(FFolder->filePath(SavedPage));
+        FWindow->Editor().Map().SetHTMLFilename(FFolder->filePath(SavedPage));
     }
 
     for (int Test = 0; Test < 2; ++Test)
@@ -154,7 +154,7 @@ void tst_BrowserTesting::noTemporaryNameOpensNothing()
     TScriptedPrompter Prompter;
     QVERIFY(!NewMap(FFolder->path()).isEmpty());
     // The page's folder has gone since the map was saved there.
-    FWindow->Editor().SetHTMLFilename(FFolder->filePath(QStringLiteral("gone/map.html")));
+    FWindow->Editor().Map().SetHTMLFilename(FFolder->filePath(QStringLiteral("gone/map.html")));
     Prompter.Answer(TPromptAnswer::Ok);
     FWindow->MenuClick(FWindow->Command(cmTestDefault));
     QCOMPARE(
@@ -239,7 +239,7 @@ void tst_BrowserTesting::copyMapPutsTheMapCodeOnTheClipboard()
 {
     TScriptedPrompter Prompter;
     QVERIFY(!NewMap(FFolder->filePath(QStringLiteral("pics"))).isEmpty());
-    FWindow->Editor().SetMapName(QStringLiteral("banner_map"));
+    FWindow->Editor().Map().SetMapName(QStringLiteral("banner_map"));
     QGuiApplication::clipboard()->clear();
 
     Prompter.Answer(TPromptAnswer::Ok);

@@ -91,12 +91,14 @@ void tst_EditingCommands::cleanup()
 void tst_EditingCommands::OpenMapWithThreeAreas()
 {
     QVERIFY(FWindow->StartNewMap(Picture(QStringLiteral("plan.png"), 200, 150)));
-    Editor().AddRectArea(20, 20, 60, 60, QStringLiteral("hall"), QStringLiteral("hall.html"), {},
-                         QStringLiteral("Hall"), {});
-    Editor().AddCircleArea(100, 20, 140, 60, {}, QStringLiteral("round.html"), {}, {}, {});
+    Editor().Map().AddArea(RectArea(20, 20, 60, 60,
+                                    {.Name = QStringLiteral("hall"),
+                                     .URL = QStringLiteral("hall.html"),
+                                     .AltText = QStringLiteral("Hall")}));
+    Editor().Map().AddArea(CircleArea(100, 20, 140, 60, {.URL = QStringLiteral("round.html")}));
     const TPolyPoints Square{{20, 80}, {80, 80}, {80, 140}, {20, 140}};
-    Editor().AddPolyArea(Square, 4, {}, {}, {}, QStringLiteral("Garden"), {}, false);
-    Editor().StartHistory();
+    Editor().Map().AddPolyArea(Square, 4, {}, {}, {}, QStringLiteral("Garden"), {}, false);
+    Editor().History().Start();
     FWindow->RefreshPanels(rpAll);
     FWindow->MenuClick(Command(cmSelectArrow));
 }
@@ -177,7 +179,7 @@ void tst_EditingCommands::gridEditIsUndoneEverywhere()
     Choices->setCurrentText(TargetChoices().first());
     QTest::keyClick(Choices, Qt::Key_Return);
     QCOMPARE(Editor().Map().Area(1).Target, QString());
-    QCOMPARE(Editor().UndoStepCount(), 1);
+    QCOMPARE(Editor().History().StepCount(), 1);
 }
 
 void tst_EditingCommands::arrowKeysNudgeTheSelectedAreaInOneStep()
@@ -202,7 +204,7 @@ void tst_EditingCommands::arrowKeysNudgeTheSelectedAreaInOneStep()
     QCOMPARE(QRect(QPoint(Box.Left, Box.Top), QPoint(Box.Right, Box.Bottom)),
              QRect(QPoint(23, 30), QPoint(63, 70)));
     QVERIFY(HtmlPaneText().contains(QStringLiteral("23,30,63,70")));
-    QCOMPARE(Editor().UndoStepCount(), 1);
+    QCOMPARE(Editor().History().StepCount(), 1);
 
     FWindow->MenuClick(Command(cmUndo));
     QCOMPARE(HtmlPaneText(), Before);
@@ -213,7 +215,7 @@ void tst_EditingCommands::newMapStartsWithNothingToUndo()
 {
     OpenMapWithThreeAreas();
     Editor().SelectArea(0);
-    Editor().DeleteArea();
+    Editor().Edits().DeleteArea();
     QVERIFY(Command(cmUndo)->isEnabled());
 
     const QString Next = PictureFiles::WriteImage(FFolder->path(), QStringLiteral("next.png"),
@@ -222,17 +224,17 @@ void tst_EditingCommands::newMapStartsWithNothingToUndo()
     Prompter.Answer(TPromptAnswer::No); // do not save the old map
     Prompter.AnswerFile(Next);
     FWindow->MenuClick(Command(cmNew));
-    QCOMPARE(Editor().GraphicFilename(), Next);
+    QCOMPARE(Editor().Map().GraphicFilename(), Next);
     const QString NewMap = HtmlPaneText();
 
     QVERIFY(!Command(cmUndo)->isEnabled());
-    Editor().Undo();
+    Editor().History().Undo();
     QCOMPARE(HtmlPaneText(), NewMap);
     QCOMPARE(Editor().GraphicInfo().Width, 90);
 
     // A map opened from a page starts its own history too.
-    Editor().AddRectArea(1, 1, 9, 9, {}, {}, {}, {}, {});
-    Editor().CommitChange(QStringLiteral("Add"));
+    Editor().Map().AddArea(RectArea(1, 1, 9, 9));
+    Editor().History().Record(QStringLiteral("Add"));
     const QString Page = PictureFiles::WriteBytes(
         FFolder->path(), QStringLiteral("page.html"),
         "<img src=\"next.png\" usemap=\"#m\"><map name=\"m\">"
@@ -274,7 +276,7 @@ void tst_EditingCommands::popUpOffersVerticesOnlyForAPolygon()
     QVERIFY(Command(cmDeleteVertex)->isEnabled());
     FWindow->MenuClick(Command(cmDeleteVertex));
     QCOMPARE(Editor().Map().Area(2).Poly->Count(), 4);
-    QCOMPARE(Editor().UndoStepCount(), 2);
+    QCOMPARE(Editor().History().StepCount(), 2);
 }
 
 void tst_EditingCommands::orderCommandsFollowTheSelection()
@@ -302,15 +304,15 @@ void tst_EditingCommands::statusBarNamesMissingLinksAndAltTexts()
     QCOMPARE(Gaps->text(), QStringLiteral("1 area without a link, 1 without alt text"));
     QCOMPARE(Gaps->toolTip(), QStringLiteral("Area 2: no alt text\nArea 3: no link"));
 
-    Editor().AddRectArea(150, 100, 190, 140, QStringLiteral("shed"), {}, {}, {}, {});
+    Editor().Map().AddArea(RectArea(150, 100, 190, 140, {.Name = QStringLiteral("shed")}));
     QCOMPARE(Gaps->text(), QStringLiteral("2 areas without a link, 2 without alt text"));
     QVERIFY(Gaps->toolTip().endsWith(QStringLiteral("Area 4 \"shed\": no link, no alt text")));
 
     // Filling in what is missing clears the reminder.
     for (int I = 1; I < 4; ++I) {
         Editor().SelectArea(I);
-        Editor().SetAreaProperty(apURL, QStringLiteral("x.html"));
-        Editor().SetAreaProperty(apAltText, QStringLiteral("X"));
+        Editor().Map().SetAreaProperty(apURL, QStringLiteral("x.html"));
+        Editor().Map().SetAreaProperty(apAltText, QStringLiteral("X"));
     }
     QCOMPARE(Gaps->text(), QString());
 }

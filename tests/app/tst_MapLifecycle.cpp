@@ -5,12 +5,15 @@
 #include "app/TPropertyGrid.h"
 #include "app/TfrmHotzoniaMain.h"
 #include "editor/THotzoniaPanel.h"
+#include "support/DialogControls.h"
 #include "support/FileHelpers.h"
 #include "support/THotzoniaSettings.h"
 #include "support/TScriptedPrompter.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -35,8 +38,8 @@ QString ShownTitle(const QWidget& Window)
 // An area drawn as the user draws it: one undoable change of the map.
 void DrawArea(THotzoniaPanel& Editor)
 {
-    Editor.AddRectArea(1, 1, 50, 50, {}, QStringLiteral("x.html"), {}, {}, {});
-    Editor.CommitChange(QStringLiteral("New Rectangle"));
+    Editor.Map().AddArea(RectArea(1, 1, 50, 50, {.URL = QStringLiteral("x.html")}));
+    Editor.History().Record(QStringLiteral("New Rectangle"));
 }
 
 QByteArray ReadAll(const QString& Path)
@@ -80,6 +83,7 @@ private Q_SLOTS:
     void dropsAreCopiesOrLinksNeverMoves_data();
     void dropsAreCopiesOrLinksNeverMoves();
     void fileDialogsStartAtTheMapThenTheLastFolderThenHome();
+    void wizardMapsStartAsChosen();
 };
 
 void tst_MapLifecycle::init()
@@ -100,7 +104,7 @@ void tst_MapLifecycle::newMapFromPicture()
     FWindow->MenuClick(FWindow->Command(cmNew));
 
     THotzoniaPanel& Editor = FWindow->Editor();
-    QCOMPARE(Editor.GraphicFilename(), Path);
+    QCOMPARE(Editor.Map().GraphicFilename(), Path);
     QVERIFY(Editor.isVisible());
     QCOMPARE(Editor.AreaMode(), asRectangle);
     QVERIFY(FWindow->Command(cmRectangle)->isChecked());
@@ -126,7 +130,7 @@ void tst_MapLifecycle::closingAndAnsweringNoClearsTheMap()
     Prompter.Answer(TPromptAnswer::No);
     FWindow->MenuClick(FWindow->Command(cmClose));
     QCOMPARE(Prompter.Asked().first().Message.Caption, QStringLiteral("Save Changes?"));
-    QVERIFY(FWindow->Editor().GraphicFilename().isEmpty());
+    QVERIFY(FWindow->Editor().Map().GraphicFilename().isEmpty());
     QVERIFY(!FWindow->Editor().isVisible());
     QCOMPARE(HtmlPane()->toPlainText(), NoAreas);
     QVERIFY(!FWindow->Panels().AreaGrid().isEnabled());
@@ -150,21 +154,21 @@ void tst_MapLifecycle::closingWithAFailedOrCancelledSaveKeepsTheMap()
     Prompter.Answer(TPromptAnswer::Yes).CancelDialog();
     QVERIFY(!FWindow->close());
     QVERIFY(FWindow->isVisible());
-    QCOMPARE(FWindow->Editor().GraphicFilename(), Path);
+    QCOMPARE(FWindow->Editor().Map().GraphicFilename(), Path);
 
     // A page that cannot be written is reported and the map stays open.
     const QString Unwritable = FFolder->filePath(QStringLiteral("no-such-folder/map.html"));
     Prompter.Answer(TPromptAnswer::Yes).AnswerFile(Unwritable).Answer(TPromptAnswer::Ok);
     QVERIFY(!FWindow->CloseMap());
-    QCOMPARE(FWindow->Editor().GraphicFilename(), Path);
+    QCOMPARE(FWindow->Editor().Map().GraphicFilename(), Path);
     QVERIFY(!QFileInfo::exists(Unwritable));
     // The failed name is not kept: the next Save asks for one again.
-    QVERIFY(FWindow->Editor().HTMLFilename().isEmpty());
+    QVERIFY(FWindow->Editor().Map().HTMLFilename().isEmpty());
     const QString Writable = FFolder->filePath(QStringLiteral("map.html"));
     Prompter.AnswerFile(Writable);
     QVERIFY(FWindow->SaveMap());
     QCOMPARE(Prompter.Asked().last().Kind, TPromptKind::SaveFile);
-    QCOMPARE(FWindow->Editor().HTMLFilename(), Writable);
+    QCOMPARE(FWindow->Editor().Map().HTMLFilename(), Writable);
     QVERIFY(ReadAll(Writable).startsWith("<html>"));
 }
 
@@ -178,7 +182,8 @@ void tst_MapLifecycle::saveWritesThePageAndCopiesThePicture()
                                                   QStringLiteral("logo.png"),
                                                   PictureFiles::Filled(100, 80, Qt::red), "png");
     QVERIFY(FWindow->NewMapFromPicture(Path));
-    FWindow->Editor().AddRectArea(10, 20, 60, 70, {}, QStringLiteral("index.html"), {}, {}, {});
+    FWindow->Editor().Map().AddArea(
+        RectArea(10, 20, 60, 70, {.URL = QStringLiteral("index.html")}));
 
     const QString PagePath = Pictures.filePath(QStringLiteral("site/map.html"));
     Prompter.AnswerFile(PagePath);
@@ -222,18 +227,18 @@ void tst_MapLifecycle::changePictureNeedsRoomForTheAreas()
 {
     TScriptedPrompter Prompter;
     QVERIFY(FWindow->NewMapFromPicture(Picture(QStringLiteral("big.png"), 400, 300)));
-    FWindow->Editor().AddRectArea(10, 20, 390, 290, {}, {}, {}, {}, {});
+    FWindow->Editor().Map().AddArea(RectArea(10, 20, 390, 290));
 
     Prompter.AnswerFile(Picture(QStringLiteral("narrow.png"), 399, 300)).Answer(TPromptAnswer::Ok);
     FWindow->MenuClick(FWindow->Command(cmChangeImage));
     QCOMPARE(Prompter.MessageTexts().last(),
              QStringLiteral("The new image must be at least as large as the current image.\n\n"
                             "The current image size is 400 x 300."));
-    QVERIFY(FWindow->Editor().GraphicFilename().endsWith(QStringLiteral("big.png")));
+    QVERIFY(FWindow->Editor().Map().GraphicFilename().endsWith(QStringLiteral("big.png")));
 
     Prompter.AnswerFile(Picture(QStringLiteral("bigger.png"), 500, 300));
     FWindow->MenuClick(FWindow->Command(cmChangeImage));
-    QVERIFY(FWindow->Editor().GraphicFilename().endsWith(QStringLiteral("bigger.png")));
+    QVERIFY(FWindow->Editor().Map().GraphicFilename().endsWith(QStringLiteral("bigger.png")));
     QCOMPARE(FWindow->Editor().Map().AreaCount(), 1);
     QCOMPARE(FWindow->Editor().Map().Area(0).Box->Right, 390);
     QCOMPARE(ShownTitle(*FWindow), QStringLiteral("Quillfern Hotzonia 4.0 - bigger.png*"));
@@ -261,18 +266,18 @@ void tst_MapLifecycle::openFromHtmlImportsTheOnlyMap()
                               "href=\"a.html\" alt=\"A\" onmouseover=\"window.status='Go'; return "
                               "true\"><area shape=\"default\" href=\"home.html\" target=\"_top\">"
                               "</map></body></html>");
-    FWindow->Editor().SetMapName(QStringLiteral("Kept"));
+    FWindow->Editor().Map().SetMapName(QStringLiteral("Kept"));
     FWindow->OpenAnyFile(Html);
 
     const THotzoniaPanel& Editor = FWindow->Editor();
-    QCOMPARE(Editor.GraphicFilename(), FFolder->filePath(QStringLiteral("images/pic.png")));
+    QCOMPARE(Editor.Map().GraphicFilename(), FFolder->filePath(QStringLiteral("images/pic.png")));
     QCOMPARE(Editor.Map().AreaCount(), 1);
     QCOMPARE(Editor.Map().Area(0).MouseOverText, QStringLiteral("Go"));
-    QCOMPARE(Editor.DefaultURL(), QStringLiteral("home.html"));
-    QCOMPARE(Editor.DefaultTarget(), QStringLiteral("_top"));
+    QCOMPARE(Editor.Map().DefaultURL(), QStringLiteral("home.html"));
+    QCOMPARE(Editor.Map().DefaultTarget(), QStringLiteral("_top"));
     // The page's image refers to the map by its name, so the map keeps it.
-    QCOMPARE(Editor.MapName(), QStringLiteral("nav"));
-    QVERIFY(Editor.HTMLFilename().isEmpty());
+    QCOMPARE(Editor.Map().MapName(), QStringLiteral("nav"));
+    QVERIFY(Editor.Map().HTMLFilename().isEmpty());
     QCOMPARE(Editor.AreaMode(), asNone);
     QVERIFY(HtmlPane()->toPlainText().contains(QStringLiteral("coords=\"1,2,30,40\"")));
     QVERIFY(Prompter.Asked().isEmpty()); // one usable map: no choice to make
@@ -287,7 +292,7 @@ void tst_MapLifecycle::openFromHtmlWithAMissingPictureSaysWhich()
     Prompter.Answer(TPromptAnswer::Ok);
     FWindow->OpenFromHtml(Html);
     QVERIFY(Prompter.MessageTexts().first().contains(QStringLiteral("pic.gif")));
-    QVERIFY(FWindow->Editor().GraphicFilename().isEmpty());
+    QVERIFY(FWindow->Editor().Map().GraphicFilename().isEmpty());
     QVERIFY(!FWindow->Editor().isVisible());
     QCOMPARE(FWindow->Editor().Map().AreaCount(), 0);
 }
@@ -299,7 +304,7 @@ void tst_MapLifecycle::droppedFilesOpenTheFirstOnly()
     FWindow->dftMainDrop({QUrl::fromLocalFile(First),
                           QUrl::fromLocalFile(Picture(QStringLiteral("second.png"))),
                           QUrl::fromLocalFile(Picture(QStringLiteral("third.png")))});
-    QTRY_COMPARE(FWindow->Editor().GraphicFilename(), First);
+    QTRY_COMPARE(FWindow->Editor().Map().GraphicFilename(), First);
     QVERIFY(Prompter.Asked().isEmpty());
 }
 
@@ -333,7 +338,7 @@ void tst_MapLifecycle::recentFilesAreAbsoluteAndShowTheirAmpersands()
     const auto Restore = qScopeGuard([&] { QDir::setCurrent(StartFolder); });
     QVERIFY(QDir::setCurrent(FFolder->path()));
     QVERIFY(FWindow->NewMapFromPicture(QStringLiteral("Tom & Jerry/cat.png")));
-    QCOMPARE(FWindow->Editor().GraphicFilename(), Path);
+    QCOMPARE(FWindow->Editor().Map().GraphicFilename(), Path);
 
     auto* Recent = FWindow->findChild<QMenu*>(QStringLiteral("miRecentItems"));
     Q_EMIT Recent->aboutToShow();
@@ -365,7 +370,7 @@ void tst_MapLifecycle::changePictureNamesWhatIsWrongWithThePicture()
     const QString Message = Prompter.MessageTexts().last();
     QVERIFY2(Message.contains(Damaged), qPrintable(Message));
     QVERIFY2(!Message.contains(QStringLiteral("at least as large")), qPrintable(Message));
-    QCOMPARE(FWindow->Editor().GraphicFilename(), Kept);
+    QCOMPARE(FWindow->Editor().Map().GraphicFilename(), Kept);
 }
 
 void tst_MapLifecycle::unreadablePageIsNamed()
@@ -419,7 +424,7 @@ void tst_MapLifecycle::dropsAreCopiesOrLinksNeverMoves()
         return;
     QCOMPARE(Enter.dropAction(), taken);
     QCOMPARE(Drop.dropAction(), taken);
-    QTRY_COMPARE(FWindow->Editor().GraphicFilename(), Path);
+    QTRY_COMPARE(FWindow->Editor().Map().GraphicFilename(), Path);
 }
 
 void tst_MapLifecycle::fileDialogsStartAtTheMapThenTheLastFolderThenHome()
@@ -476,7 +481,7 @@ void tst_MapLifecycle::saveAsOverAnExistingPageHeedsTheWarning()
     QVERIFY(!FWindow->SaveMapAs());
     QCOMPARE(ReadAll(Existing), QByteArray("keep me"));
     QVERIFY(!Settings().ShowWarningAboutSave());
-    QVERIFY(FWindow->Editor().HTMLFilename().isEmpty());
+    QVERIFY(FWindow->Editor().Map().HTMLFilename().isEmpty());
 
     // The declined page is not the map's page: Save asks for a name instead.
     const QString Other = FFolder->filePath(QStringLiteral("other.html"));
@@ -490,7 +495,7 @@ void tst_MapLifecycle::saveAsOverAnExistingPageHeedsTheWarning()
     Settings().SetShowWarningAboutSave(true);
     Prompter.AnswerFile(Existing).AnswerDialog([](QDialog&) { return int(QDialog::Rejected); });
     QVERIFY(!FWindow->SaveMapAs());
-    QCOMPARE(FWindow->Editor().HTMLFilename(), Other);
+    QCOMPARE(FWindow->Editor().Map().HTMLFilename(), Other);
     QVERIFY(FWindow->SaveMap());
     QCOMPARE(ReadAll(Existing), QByteArray("keep me"));
 }
@@ -533,15 +538,19 @@ void tst_MapLifecycle::savedPageOpensWithTheSameAreas()
     QVERIFY(FWindow->NewMapFromPicture(Picture(QStringLiteral("round.png"), 300, 200)));
     THotzoniaPanel& Editor = FWindow->Editor();
     const TPolyPoints Triangle{QPoint(10, 10), QPoint(90, 15), QPoint(40, 80)};
-    Editor.AddRectArea(100, 20, 180, 60, QStringLiteral("shop"), QStringLiteral("shop.html"),
-                       QStringLiteral("To the shop"), QStringLiteral("Shop"),
-                       QStringLiteral("_blank"));
-    Editor.AddCircleArea(200, 100, 260, 160, {}, QStringLiteral("c.html?a=1&b=2"), {},
-                         QStringLiteral("Café"), {});
-    Editor.AddPolyArea(Triangle, 3, {}, QStringLiteral("tri.html"), {}, {}, {}, false);
-    Editor.SetMapName(QStringLiteral("plan"));
-    Editor.SetDefaultURL(QStringLiteral("elsewhere.html"));
-    Editor.SetDefaultTarget(QStringLiteral("_top"));
+    Editor.Map().AddArea(RectArea(100, 20, 180, 60,
+                                  {.Name = QStringLiteral("shop"),
+                                   .URL = QStringLiteral("shop.html"),
+                                   .MouseOverText = QStringLiteral("To the shop"),
+                                   .AltText = QStringLiteral("Shop"),
+                                   .Target = QStringLiteral("_blank")}));
+    Editor.Map().AddArea(
+        CircleArea(200, 100, 260, 160,
+                   {.URL = QStringLiteral("c.html?a=1&b=2"), .AltText = QStringLiteral("Café")}));
+    Editor.Map().AddPolyArea(Triangle, 3, {}, QStringLiteral("tri.html"), {}, {}, {}, false);
+    Editor.Map().SetMapName(QStringLiteral("plan"));
+    Editor.Map().SetDefaultURL(QStringLiteral("elsewhere.html"));
+    Editor.Map().SetDefaultTarget(QStringLiteral("_top"));
     const TMapDocument Before = Editor.Map();
 
     const QString Saved = FFolder->filePath(QStringLiteral("saved/plan.html"));
@@ -552,7 +561,7 @@ void tst_MapLifecycle::savedPageOpensWithTheSameAreas()
     // Just saved: opening another map asks nothing.
     FWindow->OpenFromHtml(Saved);
     const TMapDocument& After = Editor.Map();
-    QCOMPARE(Editor.GraphicFilename(), FFolder->filePath(QStringLiteral("saved/round.png")));
+    QCOMPARE(Editor.Map().GraphicFilename(), FFolder->filePath(QStringLiteral("saved/round.png")));
     QCOMPARE(After.AreaCount(), Before.AreaCount());
     for (int I = 0; I < Before.AreaCount(); ++I) {
         const TAreaRec& A = Before.Area(I);
@@ -600,26 +609,26 @@ void tst_MapLifecycle::titleMarkAndSaveQuestionFollowChanges()
 
     // A change after the save, then undone: the map is as saved again.
     Editor.SelectArea(0);
-    Editor.NudgeSelectedArea(1, 0);
+    Editor.Edits().NudgeSelectedArea(1, 0);
     QCOMPARE(ShownTitle(*FWindow), Clean + u'*');
-    Editor.Undo();
+    Editor.History().Undo();
     QCOMPARE(ShownTitle(*FWindow), Clean);
     // Undone past the save: a change again, and closing asks.
-    Editor.Undo();
+    Editor.History().Undo();
     QCOMPARE(ShownTitle(*FWindow), Clean + u'*');
     Prompter.Answer(TPromptAnswer::Cancel);
     QVERIFY(!FWindow->CloseMap());
     QCOMPARE(Prompter.Asked().last().Message.Caption, u"Save Changes?"_s);
 
     // Nudges merge into one step, but not into the step that was saved.
-    Editor.Redo();
+    Editor.History().Redo();
     QVERIFY(FWindow->SaveMap());
     Editor.SelectArea(0);
-    Editor.NudgeSelectedArea(1, 0);
+    Editor.Edits().NudgeSelectedArea(1, 0);
     QVERIFY(FWindow->SaveMap());
-    Editor.NudgeSelectedArea(1, 0);
+    Editor.Edits().NudgeSelectedArea(1, 0);
     QCOMPARE(ShownTitle(*FWindow), Clean + u'*');
-    Editor.Undo();
+    Editor.History().Undo();
     QCOMPARE(ShownTitle(*FWindow), Clean);
 
     // A value typed into a grid and not yet posted is a change too.
@@ -687,7 +696,7 @@ void tst_MapLifecycle::theOpenedMapKeepsItsName()
         });
         FWindow->OpenAnyFile(Html);
     }
-    QCOMPARE(FWindow->Editor().MapName(), u"nav"_s);
+    QCOMPARE(FWindow->Editor().Map().MapName(), u"nav"_s);
     QCOMPARE(FWindow->Panels().MapGrid().Row(0).EditText(), u"nav"_s);
 
     const QString Saved = FFolder->filePath(QStringLiteral("nav.html"));
@@ -741,9 +750,78 @@ void tst_MapLifecycle::pictureSourceIsAlsoReadAsAUrl()
                                              .arg(source)
                                              .toUtf8());
     FWindow->OpenAnyFile(Html);
-    QCOMPARE(FWindow->Editor().GraphicFilename(), Path);
+    QCOMPARE(FWindow->Editor().Map().GraphicFilename(), Path);
     QVERIFY(Prompter.Asked().isEmpty());
     FWindow->Editor().ClearMap();
+}
+
+// A map the wizard made and one it opened each arrive whole: the window shows them
+// as their own, and undo starts with them.
+void tst_MapLifecycle::wizardMapsStartAsChosen()
+{
+    using namespace DialogControls;
+    TScriptedPrompter Prompter;
+    const QString Made = Picture(u"tour.png"_s);
+    Picture(u"footer.png"_s);
+    const QString Html =
+        Page(u"site.html"_s, "<img src=\"tour.png\" usemap=\"#nav\">"
+                             "<img src=\"footer.png\" usemap=\"#footer\">"
+                             "<map name=\"nav\"><area coords=\"0,0,5,5\" href=\"n\"></map>"
+                             "<map name=\"footer\"><area coords=\"1,1,9,9\" href=\"f\"></map>");
+    THotzoniaPanel& Editor = FWindow->Editor();
+
+    Prompter.AnswerDialog([&](QDialog& Wizard) {
+        Click(Wizard, "btnNext"); // a new map
+        Control<QLineEdit>(Wizard, "editFileName")->setText(Made);
+        Click(Wizard, "btnNext");
+        Control<QLineEdit>(Wizard, "editMapName")->setText(u"tour"_s);
+        Control<QLineEdit>(Wizard, "editDefaultURL")->setText(u"start.html"_s);
+        Control<QComboBox>(Wizard, "cboFrame")->setCurrentText(u"_top"_s);
+        Click(Wizard, "btnNext");
+        Click(Wizard, "btnNext"); // Finish
+        return Wizard.result();
+    });
+    FWindow->MenuClick(FWindow->Command(cmWizard));
+    QCOMPARE(Editor.Map().GraphicFilename(), Made);
+    QCOMPARE((QStringList{Editor.Map().MapName(), Editor.Map().DefaultURL(),
+                          Editor.Map().DefaultTarget()}),
+             (QStringList{u"tour"_s, u"start.html"_s, u"_top"_s}));
+    QCOMPARE(Editor.AreaMode(), asRectangle);
+    QCOMPARE(ShownTitle(*FWindow), u"Quillfern Hotzonia 4.0 - tour.png"_s);
+    QCOMPARE(FWindow->Panels().MapGrid().Row(0).EditText(), u"tour"_s);
+    QCOMPARE(HtmlPane()->toPlainText(), NoAreas);
+    QVERIFY(!FWindow->Command(cmUndo)->isEnabled());
+
+    Prompter.AnswerDialog([&](QDialog& Wizard) {
+        Click(Wizard, "rbOpen");
+        Click(Wizard, "btnNext");
+        Control<QLineEdit>(Wizard, "editFileName")->setText(Html);
+        Click(Wizard, "btnNext");
+        Control<QListWidget>(Wizard, "lstMaps")->setCurrentRow(1);
+        Click(Wizard, "btnNext");
+        Click(Wizard, "btnNext"); // Finish
+        return Wizard.result();
+    });
+    FWindow->MenuClick(FWindow->Command(cmWizard));
+    QCOMPARE(Editor.Map().GraphicFilename(), FFolder->filePath(u"footer.png"_s));
+    QCOMPARE(Editor.Map().MapName(), u"footer"_s);
+    QCOMPARE(Editor.Map().AreaCount(), 1);
+    QCOMPARE(Editor.Map().Area(0).URL, u"f"_s);
+    QCOMPARE(Editor.AreaMode(), asNone);
+    QCOMPARE(ShownTitle(*FWindow), u"Quillfern Hotzonia 4.0 - footer.png"_s);
+    QCOMPARE(FWindow->Panels().MapGrid().Row(0).EditText(), u"footer"_s);
+    QVERIFY(HtmlPane()->toPlainText().contains(u"<map name=\"footer\">"_s));
+    QVERIFY(!FWindow->Command(cmUndo)->isEnabled());
+
+    // Undo brings back the map as the wizard opened it, and everything shown follows.
+    DrawArea(Editor);
+    QCOMPARE(ShownTitle(*FWindow), u"Quillfern Hotzonia 4.0 - footer.png*"_s);
+    FWindow->MenuClick(FWindow->Command(cmUndo));
+    QCOMPARE(Editor.Map().AreaCount(), 1);
+    QCOMPARE(ShownTitle(*FWindow), u"Quillfern Hotzonia 4.0 - footer.png"_s);
+    QVERIFY(!HtmlPane()->toPlainText().contains(u"x.html"_s));
+    QVERIFY(!FWindow->Command(cmUndo)->isEnabled());
+    QVERIFY(Prompter.MessageTexts().isEmpty());
 }
 
 QTEST_MAIN(tst_MapLifecycle)

@@ -69,11 +69,12 @@ void tst_PreviewPage::init()
         FWindow->NewMapFromPicture(Picture(QStringLiteral("banner.png"), 300, 200, Qt::yellow)));
     QVERIFY(!Page(QStringLiteral("next.html"), QByteArrayLiteral("<html><body>next</body></html>"))
                  .isEmpty());
-    FWindow->Editor().SetMapName(QStringLiteral("banner_map"));
-    FWindow->Editor().AddRectArea(0, 0, 100, 100, {}, QStringLiteral("next.html"), {}, {}, {});
-    FWindow->Editor().AddRectArea(100, 0, 200, 100, {}, {}, {}, {}, {});
-    FWindow->Editor().AddRectArea(200, 0, 300, 100, {}, QStringLiteral("next.html"), {}, {},
-                                  QStringLiteral("_blank"));
+    FWindow->Editor().Map().SetMapName(QStringLiteral("banner_map"));
+    FWindow->Editor().Map().AddArea(RectArea(0, 0, 100, 100, {.URL = QStringLiteral("next.html")}));
+    FWindow->Editor().Map().AddArea(RectArea(100, 0, 200, 100));
+    FWindow->Editor().Map().AddArea(
+        RectArea(200, 0, 300, 100,
+                 {.URL = QStringLiteral("next.html"), .Target = QStringLiteral("_blank")}));
 }
 
 void tst_PreviewPage::cleanup()

@@ -81,9 +81,9 @@ struct TPanelsWindow
         QString Error;
         if (!Editor->LoadGraphic(Picture, true, Error))
             return false;
-        Editor->SetAreaMode(asNone);
-        Editor->AddRectArea(10, 10, 30, 30, "", "first.html", "", "", "");
-        Editor->AddCircleArea(40, 10, 60, 30, "", "second.html", "", "", "");
+        Editor->ChangeAreaMode(asNone);
+        Editor->Map().AddArea(RectArea(10, 10, 30, 30, {.URL = "first.html"}));
+        Editor->Map().AddArea(CircleArea(40, 10, 60, 30, {.URL = "second.html"}));
         Panels.RefreshPanels(rpAll);
         Editor->SelectArea(Selected);
         return true;
@@ -221,7 +221,7 @@ void tst_THotzoniaPropertyPanels::choosingATargetStoresItAtOnce()
     TPanelsWindow W;
     QVERIFY(W.Show());
     QVERIFY(W.OpenMap(FPicture, 1));
-    W.Editor->SetDefaultURL("home.html");
+    W.Editor->Map().SetDefaultURL("home.html");
     TPropertyRow& Row = areaGrid ? W.AreaRow(apTarget) : W.MapRow(mrDefaultTarget);
     auto* List = qobject_cast<QComboBox*>(Row.Editor());
     QVERIFY(List);
@@ -233,7 +233,9 @@ void tst_THotzoniaPropertyPanels::choosingATargetStoresItAtOnce()
     const QRect Blank = View->visualRect(View->model()->index(3, 0));
     QTest::mouseClick(View->viewport(), Qt::LeftButton, {}, Blank.center());
 
-    const auto Stored = [&] { return areaGrid ? W.Area(1).Target : W.Editor->DefaultTarget(); };
+    const auto Stored = [&] {
+        return areaGrid ? W.Area(1).Target : W.Editor->Map().DefaultTarget();
+    };
     QTRY_COMPARE(Stored(), "_blank");
     QCOMPARE(Row.EditText(), "_blank");
     QCOMPARE(W.MapEdits, 1);
@@ -262,7 +264,7 @@ void tst_THotzoniaPropertyPanels::typedTargetIsStoredOnEnter()
     TPanelsWindow W;
     QVERIFY(W.Show());
     QVERIFY(W.OpenMap(FPicture, 0));
-    W.Editor->SetAreaProperty(apTarget, "_top");
+    W.Editor->Map().SetAreaProperty(apTarget, "_top");
     W.Panels.RefreshPanels(rpAreaGrid);
 
     TPanelsWindow::Type(W.AreaRow(apTarget), typed, true);
@@ -295,7 +297,8 @@ void tst_THotzoniaPropertyPanels::typedUrlStaysWithTheAreaItWasTypedFor()
 
     // Typed without Enter, then the other area is clicked on the picture.
     TPanelsWindow::Type(W.AreaRow(apURL), "typed.html", false);
-    W.Editor->ClickSelect(Qt::LeftButton, 50, 20);
+    W.Editor->ImageMouseDown(Qt::LeftButton, {}, 50, 20);
+    W.Editor->ImageMouseUp(Qt::LeftButton, 50, 20);
     QCOMPARE(W.Editor->Map().SelectedIndex(), 1);
     QCOMPARE(W.Area(0).URL, "typed.html");
     QCOMPARE(W.Area(1).URL, "second.html");
@@ -303,7 +306,8 @@ void tst_THotzoniaPropertyPanels::typedUrlStaysWithTheAreaItWasTypedFor()
 
     // Typed for the second area, then a click beside every area drops the selection.
     TPanelsWindow::Type(W.AreaRow(apURL), "other.html", false);
-    W.Editor->ClickSelect(Qt::LeftButton, 90, 45);
+    W.Editor->ImageMouseDown(Qt::LeftButton, {}, 90, 45);
+    W.Editor->ImageMouseUp(Qt::LeftButton, 90, 45);
     QCOMPARE(W.Editor->Map().SelectedIndex(), -1);
     QCOMPARE(W.Area(1).URL, "other.html");
     QVERIFY(!W.Panels.AreaGrid().isEnabled());
@@ -333,7 +337,7 @@ void tst_THotzoniaPropertyPanels::leavingTheGrid()
     TPanelsWindow::Type(Row, "Typed", false);
     QTest::mouseClick(W.Elsewhere, Qt::LeftButton);
 
-    const QString Stored = areaGrid ? W.Area(0).Name : W.Editor->MapName();
+    const QString Stored = areaGrid ? W.Area(0).Name : W.Editor->Map().MapName();
     QCOMPARE(Stored, posted ? "Typed" : Before);
     QCOMPARE(Row.EditText(), Stored);
     QCOMPARE(W.MapEdits, posted ? 1 : 0);
@@ -347,8 +351,8 @@ void tst_THotzoniaPropertyPanels::mapEditsReachTheMapAndItsHtml()
     TPanelsWindow::Type(W.MapRow(mrName), "Floor plan", true);
     TPanelsWindow::Type(W.MapRow(mrDefaultURL), "index.html", true);
 
-    QCOMPARE(W.Editor->MapName(), "Floor plan");
-    QCOMPARE(W.Editor->DefaultURL(), "index.html");
+    QCOMPARE(W.Editor->Map().MapName(), "Floor plan");
+    QCOMPARE(W.Editor->Map().DefaultURL(), "index.html");
     QCOMPARE(W.MapEdits, 2);
     QVERIFY(W.Html.last().contains("<map name=\"Floor plan\">"));
     QVERIFY(W.Html.last().contains("<area shape=\"default\" href=\"index.html\""));
@@ -363,7 +367,7 @@ void tst_THotzoniaPropertyPanels::commitPropertyEditsPostsEditsInProgress()
     // Edits in progress are posted before the map is saved, the focus staying put.
     TPanelsWindow::Type(W.MapRow(mrDefaultURL), "start.html", false);
     W.Panels.CommitPropertyEdits();
-    QCOMPARE(W.Editor->DefaultURL(), "start.html");
+    QCOMPARE(W.Editor->Map().DefaultURL(), "start.html");
 
     TPanelsWindow::Type(W.AreaRow(apAltText), "Entrance", false);
     W.Panels.CommitPropertyEdits();
@@ -438,10 +442,10 @@ void tst_THotzoniaPropertyPanels::areaListLabelsAndChoosesAreas()
     TPanelsWindow W;
     QVERIFY(W.Show());
     QVERIFY(W.OpenMap(FPicture, 0));
-    W.Editor->SetAreaProperty(apName, "home");
+    W.Editor->Map().SetAreaProperty(apName, "home");
     W.Editor->SelectArea(1);
-    W.Editor->SetAreaProperty(apName, "1st floor");
-    W.Editor->AddRectArea(70, 10, 90, 30, "", "", "", "", "");
+    W.Editor->Map().SetAreaProperty(apName, "1st floor");
+    W.Editor->Map().AddArea(RectArea(70, 10, 90, 30));
     W.Editor->SelectArea(-1);
     W.Panels.RefreshPanels(rpAreaList | rpAreaGrid);
 

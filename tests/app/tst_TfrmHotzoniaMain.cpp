@@ -109,7 +109,7 @@ std::unique_ptr<TfrmHotzoniaMain> tst_TfrmHotzoniaMain::WindowWithPicture(QSize 
     QString Error;
     if (!Window->Editor().LoadGraphic(Path, true, Error))
         return nullptr;
-    Window->Editor().RegenerateHTML();
+    Window->Editor().Map().RegenerateHTML();
     Window->MenuClick(Window->Command(cmSelectArrow));
     return Window;
 }
@@ -261,7 +261,7 @@ void tst_TfrmHotzoniaMain::startWithARelativeFileThenCloseWritesEverything()
         TfrmHotzoniaMain Window(QStringList{QStringLiteral("pics/start.png")});
         Window.show();
         QVERIFY(QTest::qWaitForWindowActive(&Window));
-        QTRY_COMPARE(Window.Editor().GraphicFilename(), Picture);
+        QTRY_COMPARE(Window.Editor().Map().GraphicFilename(), Picture);
         // Shown without the "[*]" placeholder: nothing has changed yet.
         QCOMPARE(Window.windowTitle(), QStringLiteral("Quillfern Hotzonia 4.0 - start.png[*]"));
         QVERIFY(!Window.isWindowModified());
@@ -330,7 +330,7 @@ void tst_TfrmHotzoniaMain::enablingFollowsTheEditorState()
     THotzoniaPanel& Editor = Window->Editor();
     QCOMPARE(EnabledTags(*Window), Always + Design);
 
-    Editor.AddRectArea(10, 10, 50, 50, {}, {}, {}, {}, {});
+    Editor.Map().AddArea(RectArea(10, 10, 50, 50));
     Editor.SelectArea(0);
     QCOMPARE(EnabledTags(*Window), Always + Design + Selection);
 
@@ -391,7 +391,7 @@ void tst_TfrmHotzoniaMain::copyKeyFollowsTheFocus()
     auto Window = WindowWithPicture();
     QVERIFY(Window);
     THotzoniaPanel& Editor = Window->Editor();
-    Editor.AddRectArea(10, 10, 50, 50, {}, {}, {}, {}, {});
+    Editor.Map().AddArea(RectArea(10, 10, 50, 50));
     Editor.SelectArea(0);
     Window->UpdateCommandStates();
 
@@ -401,12 +401,12 @@ void tst_TfrmHotzoniaMain::copyKeyFollowsTheFocus()
     QApplication::clipboard()->clear();
     QTest::keyClick(Html, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), Html->toPlainText());
-    QVERIFY(!Editor.CanPasteArea());
+    QVERIFY(!Editor.Edits().CanPasteArea());
 
     auto* Picture = Window->findChild<QScrollArea*>(QStringLiteral("scrImage"));
     Picture->setFocus();
     QTest::keyClick(Picture, Qt::Key_C, Qt::ControlModifier);
-    QVERIFY(Editor.CanPasteArea());
+    QVERIFY(Editor.Edits().CanPasteArea());
 
     // Delete on the design surface asks first; No keeps the area.
     TScriptedPrompter Prompter;
@@ -473,7 +473,7 @@ void tst_TfrmHotzoniaMain::changingThePictureWhileZoomedKeepsLabelRulersAndView(
     TScriptedPrompter Prompter;
     Prompter.AnswerFile(Larger);
     Window->MenuClick(Window->Command(cmChangeImage));
-    QCOMPARE(Window->Editor().GraphicFilename(), Larger);
+    QCOMPARE(Window->Editor().Map().GraphicFilename(), Larger);
     Window->SyncRulers(); // as the ruler timer does
     ViewAgrees(2.0, QSize(700, 500));
 
@@ -615,8 +615,8 @@ void tst_TfrmHotzoniaMain::typedUrlGoesToTheAreaItWasTypedFor()
     auto Window = WindowWithPicture();
     QVERIFY(Window);
     THotzoniaPanel& Editor = Window->Editor();
-    Editor.AddRectArea(10, 10, 60, 60, {}, {}, {}, {}, {});
-    Editor.AddRectArea(100, 100, 150, 150, {}, {}, {}, {}, {});
+    Editor.Map().AddArea(RectArea(10, 10, 60, 60));
+    Editor.Map().AddArea(RectArea(100, 100, 150, 150));
     QTest::mouseClick(&Editor, Qt::LeftButton, {}, QPoint(30, 30) + Margin);
     QCOMPARE(Editor.Map().SelectedIndex(), 0);
 
@@ -641,7 +641,7 @@ void tst_TfrmHotzoniaMain::optionsApplyTheirColoursOnlyOnOk()
 {
     auto Window = WindowWithPicture();
     QVERIFY(Window);
-    const TColor Before = Window->Editor().RegularGridColor();
+    const TColor Before = Window->Editor().Map().RegularGridColor();
     const TColor Green = 0x0000FF00;
     // Changes the regular colour in the dialog, then closes it with OK or Cancel.
     const auto ChangeRegularColour = [](bool Ok) {
@@ -659,11 +659,11 @@ void tst_TfrmHotzoniaMain::optionsApplyTheirColoursOnlyOnOk()
     TScriptedPrompter Prompter;
     Prompter.AnswerDialog(ChangeRegularColour(false)).AnswerColor(Green);
     Window->MenuClick(Window->Command(cmOptions));
-    QCOMPARE(Window->Editor().RegularGridColor(), Before);
+    QCOMPARE(Window->Editor().Map().RegularGridColor(), Before);
 
     Prompter.AnswerDialog(ChangeRegularColour(true)).AnswerColor(Green);
     Window->MenuClick(Window->Command(cmOptions));
-    QCOMPARE(Window->Editor().RegularGridColor(), Green);
+    QCOMPARE(Window->Editor().Map().RegularGridColor(), Green);
     QCOMPARE(Settings().ColorRegular(), Green);
 }
 

@@ -59,10 +59,10 @@ void tst_WindowTitles::mainWindowReadsProductVersionAndPicture()
     QVERIFY(Window.NewMapFromPicture(Picture));
     QTRY_COMPARE(XTitle(Window), QStringLiteral("Quillfern Hotzonia 4.0 - pic.png"));
     // An unsaved change is marked the desktop way, and undoing it clears the mark.
-    Window.Editor().AddRectArea(1, 1, 20, 20, {}, {}, {}, {}, {});
-    Window.Editor().CommitChange(QStringLiteral("New Rectangle"));
+    Window.Editor().Map().AddArea(RectArea(1, 1, 20, 20));
+    Window.Editor().History().Record(QStringLiteral("New Rectangle"));
     QTRY_COMPARE(XTitle(Window), QStringLiteral("Quillfern Hotzonia 4.0 - pic.png*"));
-    Window.Editor().Undo();
+    Window.Editor().History().Undo();
     QTRY_COMPARE(XTitle(Window), QStringLiteral("Quillfern Hotzonia 4.0 - pic.png"));
     Window.Editor().ClearMap(); // nothing to ask about on the way out
 }
@@ -86,7 +86,7 @@ void tst_WindowTitles::dialogsReadTheirOwnTitles()
     QVERIFY(QTest::qWaitForWindowExposed(&Window));
     QVERIFY(Window.NewMapFromPicture(PictureFiles::WriteImage(
         Folder.path(), QStringLiteral("pic.png"), PictureFiles::Filled(60, 40, Qt::white), "png")));
-    Window.Editor().AddRectArea(1, 1, 20, 20, {}, {}, {}, {}, {});
+    Window.Editor().Map().AddArea(RectArea(1, 1, 20, 20));
     Window.Editor().SelectArea(0);
     Window.UpdateCommandStates();
 

@@ -38,8 +38,9 @@ TMapDocument OrderMap()
 {
     TMapDocument Map;
     const auto Add = [&Map](int Left, const char* Name) {
-        Map.AddRectArea(Left, 0, Left + 100, 100, QString::fromLatin1(Name),
-                        QStringLiteral("%1.html").arg(QLatin1String(Name)), {}, {}, {});
+        Map.AddArea(RectArea(Left, 0, Left + 100, 100,
+                             {.Name = QString::fromLatin1(Name),
+                              .URL = QStringLiteral("%1.html").arg(QLatin1String(Name))}));
     };
     Add(0, "a");
     Add(100, "b");
@@ -92,8 +93,8 @@ private Q_SLOTS:
 void tst_AreaEditing::offsetMovesGeometryAndHitRegion()
 {
     TMapDocument Map;
-    Map.AddRectArea(10, 10, 20, 20, {}, {}, {}, {}, {});
-    Map.AddCircleArea(100, 100, 120, 120, {}, {}, {}, {}, {});
+    Map.AddArea(RectArea(10, 10, 20, 20));
+    Map.AddArea(CircleArea(100, 100, 120, 120));
     const TAreaPoly Triangle = Poly({{50, 50}, {60, 50}, {55, 60}});
     Map.AddPolyArea(Triangle.Points, Triangle.Count(), {}, {}, {}, {}, {}, false);
     Map.SelectArea(1);
@@ -121,7 +122,7 @@ void tst_AreaEditing::offsetMovesGeometryAndHitRegion()
 void tst_AreaEditing::offsetPastThirtyTwoBitsChangesNothing()
 {
     TMapDocument Map;
-    Map.AddRectArea(0, 0, std::numeric_limits<qint32>::max() - 1, 10, {}, {}, {}, {}, {});
+    Map.AddArea(RectArea(0, 0, std::numeric_limits<qint32>::max() - 1, 10));
     QVERIFY(!Map.OffsetArea(0, 2, 0));
     QCOMPARE(Map.Area(0).Box->Left, 0);
     QVERIFY(Map.OffsetArea(0, 1, 0));
@@ -238,7 +239,7 @@ void tst_AreaEditing::setPolyPointsNeedsThreeVertices()
     TMapDocument Map;
     const TAreaPoly Square = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     Map.AddPolyArea(Square.Points, Square.Count(), {}, {}, {}, {}, {}, false);
-    Map.AddRectArea(0, 0, 5, 5, {}, {}, {}, {}, {});
+    Map.AddArea(RectArea(0, 0, 5, 5));
 
     const TAreaPoly Round = RoundPoly(Count);
     QCOMPARE(Map.SetPolyPoints(0, Round.Points), Taken);
@@ -381,10 +382,12 @@ void tst_AreaEditing::gapsNameAreasWithoutLinkOrAltText()
 {
     TMapDocument Map;
     QVERIFY(FindMapGaps(Map).IsEmpty());
-    Map.AddRectArea(0, 0, 1, 1, {}, QStringLiteral("a.html"), {}, QStringLiteral("A"), {});
-    Map.AddRectArea(0, 0, 1, 1, {}, QStringLiteral("  "), {}, QStringLiteral("B"), {});
-    Map.AddRectArea(0, 0, 1, 1, {}, QStringLiteral("c.html"), {}, {}, {});
-    Map.AddRectArea(0, 0, 1, 1, {}, {}, {}, QStringLiteral("\t"), {});
+    Map.AddArea(
+        RectArea(0, 0, 1, 1, {.URL = QStringLiteral("a.html"), .AltText = QStringLiteral("A")}));
+    Map.AddArea(
+        RectArea(0, 0, 1, 1, {.URL = QStringLiteral("  "), .AltText = QStringLiteral("B")}));
+    Map.AddArea(RectArea(0, 0, 1, 1, {.URL = QStringLiteral("c.html")}));
+    Map.AddArea(RectArea(0, 0, 1, 1, {.AltText = QStringLiteral("\t")}));
 
     const TMapGaps Gaps = FindMapGaps(Map);
     QVERIFY(!Gaps.IsEmpty());

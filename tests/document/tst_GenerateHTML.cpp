@@ -59,7 +59,7 @@ void tst_GenerateHTML::mapCode_data()
 
     QTest::newRow("rectangle map code is six lines")
         << TMapSetup([](TMapDocument& Map) {
-               Map.AddRectArea(10, 20, 110, 70, {}, QStringLiteral("index.html"), {}, {}, {});
+               Map.AddArea(RectArea(10, 20, 110, 70, {.URL = QStringLiteral("index.html")}));
            })
         << Head +
                Crlf({"  <area shape=\"rect\" coords=\"10,20,110,70\" href=\"index.html\"  "
@@ -67,13 +67,12 @@ void tst_GenerateHTML::mapCode_data()
                Tail;
 
     QTest::newRow("circle box 0,0-21,21 gives 10,10,10") << TMapSetup([](TMapDocument& Map) {
-        Map.AddCircleArea(0, 0, 21, 21, {}, {}, {}, {}, {});
+        Map.AddArea(CircleArea(0, 0, 21, 21));
     }) << Head + Crlf({"  <area shape=\"circle\" coords=\"10,10,10\" href=\"\"  alt=\"\">"}) + Tail;
 
     QTest::newRow("circle spanning the whole 32-bit range does not overflow")
-        << TMapSetup([](TMapDocument& Map) {
-               Map.AddCircleArea(INT32_MIN, 0, INT32_MAX, 10, {}, {}, {}, {}, {});
-           })
+        << TMapSetup(
+               [](TMapDocument& Map) { Map.AddArea(CircleArea(INT32_MIN, 0, INT32_MAX, 10)); })
         << Head +
                Crlf({"  <area shape=\"circle\" coords=\"-1,5,2147483647\" href=\"\"  alt=\"\">"}) +
                Tail;
@@ -87,9 +86,12 @@ void tst_GenerateHTML::mapCode_data()
 
     QTest::newRow("name, mouse-over and target keep their order")
         << TMapSetup([](TMapDocument& Map) {
-               Map.AddRectArea(0, 0, 5, 5, QStringLiteral("Home"), QStringLiteral("a.html"),
-                               QStringLiteral("Go home"), QStringLiteral("Start"),
-                               QStringLiteral("_blank"));
+               Map.AddArea(RectArea(0, 0, 5, 5,
+                                    {.Name = QStringLiteral("Home"),
+                                     .URL = QStringLiteral("a.html"),
+                                     .MouseOverText = QStringLiteral("Go home"),
+                                     .AltText = QStringLiteral("Start"),
+                                     .Target = QStringLiteral("_blank")}));
            })
         << Head +
                Crlf({"  <area name=\"Home\" shape=\"rect\" coords=\"0,0,5,5\" href=\"a.html\"  "
@@ -99,8 +101,9 @@ void tst_GenerateHTML::mapCode_data()
 
     QTest::newRow("quotes and line breaks become references, ampersands stay")
         << TMapSetup([](TMapDocument& Map) {
-               Map.AddRectArea(0, 0, 5, 5, {}, QStringLiteral("a\"b'c\r\nd&e<f>"), {},
-                               QStringLiteral("O'Neil Reading Room"), {});
+               Map.AddArea(RectArea(0, 0, 5, 5,
+                                    {.URL = QStringLiteral("a\"b'c\r\nd&e<f>"),
+                                     .AltText = QStringLiteral("O'Neil Reading Room")}));
            })
         << Head +
                Crlf({"  <area shape=\"rect\" coords=\"0,0,5,5\" "
@@ -109,7 +112,7 @@ void tst_GenerateHTML::mapCode_data()
 
     QTest::newRow("a name of only quotes keeps both")
         << TMapSetup([](TMapDocument& Map) {
-               Map.AddRectArea(0, 0, 5, 5, QStringLiteral("\"'"), {}, {}, {}, {});
+               Map.AddArea(RectArea(0, 0, 5, 5, {.Name = QStringLiteral("\"'")}));
            })
         << Head +
                Crlf({"  <area name=\"&quot;&#39;\" shape=\"rect\" coords=\"0,0,5,5\" href=\"\"  "
@@ -118,8 +121,8 @@ void tst_GenerateHTML::mapCode_data()
 
     QTest::newRow("a script link keeps its quotes")
         << TMapSetup([](TMapDocument& Map) {
-               Map.AddRectArea(0, 0, 5, 5, {}, QStringLiteral("javascript:alert('Hi \"you\"')"), {},
-                               {}, {});
+               Map.AddArea(
+                   RectArea(0, 0, 5, 5, {.URL = QStringLiteral("javascript:alert('Hi \"you\"')")}));
            })
         << Head +
                Crlf({"  <area shape=\"rect\" coords=\"0,0,5,5\" "
@@ -128,8 +131,10 @@ void tst_GenerateHTML::mapCode_data()
 
     QTest::newRow("a backslash ends a value as a reference, elsewhere as written")
         << TMapSetup([](TMapDocument& Map) {
-               Map.AddRectArea(0, 0, 5, 5, QStringLiteral("a\\b"), QStringLiteral("C:\\maps\\"), {},
-                               QStringLiteral("\\\""), {});
+               Map.AddArea(RectArea(0, 0, 5, 5,
+                                    {.Name = QStringLiteral("a\\b"),
+                                     .URL = QStringLiteral("C:\\maps\\"),
+                                     .AltText = QStringLiteral("\\\"")}));
            })
         << Head +
                Crlf({"  <area name=\"a\\b\" shape=\"rect\" coords=\"0,0,5,5\" "
@@ -138,8 +143,8 @@ void tst_GenerateHTML::mapCode_data()
 
     QTest::newRow("mouse-over text is escaped for the script string")
         << TMapSetup([](TMapDocument& Map) {
-               Map.AddRectArea(0, 0, 5, 5, {}, {}, QStringLiteral("O'Neil \"Room\"\r\n\\ & <b>"),
-                               {}, {});
+               Map.AddArea(RectArea(
+                   0, 0, 5, 5, {.MouseOverText = QStringLiteral("O'Neil \"Room\"\r\n\\ & <b>")}));
            })
         << Head +
                Crlf({"  <area shape=\"rect\" coords=\"0,0,5,5\" href=\"\"  alt=\"\" "
@@ -149,8 +154,9 @@ void tst_GenerateHTML::mapCode_data()
 
     QTest::newRow("non-ASCII text passes through")
         << TMapSetup([](TMapDocument& Map) {
-               Map.AddRectArea(0, 0, 5, 5, {}, {}, {}, QStringLiteral("Caf\u00e9 \u2019\u20ac"),
-                               QStringLiteral("\u00fcber"));
+               Map.AddArea(RectArea(0, 0, 5, 5,
+                                    {.AltText = QStringLiteral("Caf\u00e9 \u2019\u20ac"),
+                                     .Target = QStringLiteral("\u00fcber")}));
            })
         << Head +
                Crlf({"  <area shape=\"rect\" coords=\"0,0,5,5\" href=\"\"  "
@@ -159,7 +165,7 @@ void tst_GenerateHTML::mapCode_data()
 
     QTest::newRow("default area is last, with an empty target")
         << TMapSetup([](TMapDocument& Map) {
-               Map.AddRectArea(0, 0, 5, 5, {}, {}, {}, {}, {});
+               Map.AddArea(RectArea(0, 0, 5, 5));
                Map.SetDefaultURL(QStringLiteral("other.html"));
                Map.RegenerateHTML();
            })
@@ -170,7 +176,7 @@ void tst_GenerateHTML::mapCode_data()
 
     QTest::newRow("default link and target are escaped")
         << TMapSetup([](TMapDocument& Map) {
-               Map.AddRectArea(0, 0, 5, 5, {}, {}, {}, {}, {});
+               Map.AddArea(RectArea(0, 0, 5, 5));
                Map.SetDefaultURL(QStringLiteral("a\"b.html"));
                Map.SetDefaultTarget(QStringLiteral("_'top"));
                Map.RegenerateHTML();
@@ -182,7 +188,7 @@ void tst_GenerateHTML::mapCode_data()
 
     QTest::newRow("map name and picture are escaped and border is its low byte")
         << TMapSetup([](TMapDocument& Map) {
-               Map.AddRectArea(0, 0, 5, 5, {}, {}, {}, {}, {});
+               Map.AddArea(RectArea(0, 0, 5, 5));
                Map.SetMapName(QStringLiteral("my\"map"));
                Map.SetGraphicFilename(QStringLiteral("/pics/Bob's pic.gif"));
                Map.SetBorder(257);
@@ -244,7 +250,7 @@ void tst_GenerateHTML::noticeWithoutAreas()
 void tst_GenerateHTML::everyRunRaisesNewHTML()
 {
     TMapDocument Map = MapForLogo();
-    Map.AddRectArea(0, 0, 5, 5, {}, {}, {}, {}, {});
+    Map.AddArea(RectArea(0, 0, 5, 5));
     QObject Editor;
     Map.SetEventSender(&Editor);
     QObject* SeenSender = nullptr;

@@ -14,15 +14,16 @@ namespace {
 // A rectangle, a circle and a square polygon on a 200 x 200 picture.
 void AddThreeAreas(THotzoniaPanel& Panel)
 {
-    Panel.AddRectArea(20, 20, 60, 60, {}, QStringLiteral("r.html"), {}, QStringLiteral("R"), {});
-    Panel.AddCircleArea(100, 20, 140, 60, {}, QStringLiteral("c.html"), {}, {}, {});
-    Panel.AddPolyArea(Points({{20, 100}, {80, 100}, {80, 160}, {20, 160}}), 4, {},
-                      QStringLiteral("p.html"), {}, {}, {}, false);
+    Panel.Map().AddArea(RectArea(
+        20, 20, 60, 60, {.URL = QStringLiteral("r.html"), .AltText = QStringLiteral("R")}));
+    Panel.Map().AddArea(CircleArea(100, 20, 140, 60, {.URL = QStringLiteral("c.html")}));
+    Panel.Map().AddPolyArea(Points({{20, 100}, {80, 100}, {80, 160}, {20, 160}}), 4, {},
+                            QStringLiteral("p.html"), {}, {}, {}, false);
 }
 
 QString MapHtml(TPanelFixture& F)
 {
-    F.Panel.RegenerateHTML();
+    F.Panel.Map().RegenerateHTML();
     return F.LastHtml;
 }
 
@@ -71,58 +72,58 @@ const QList<TChange>& Changes()
         {"cut",
          [](TPanelFixture& F, const QDir&) {
              F.Panel.SelectArea(1);
-             F.Panel.CutArea();
+             F.Panel.Edits().CutArea();
          }},
         {"paste",
          [](TPanelFixture& F, const QDir&) {
              F.Panel.SelectArea(2);
-             F.Panel.CopyArea();
-             F.Panel.PasteArea(Qt::NoModifier);
+             F.Panel.Edits().CopyArea();
+             F.Panel.Edits().PasteArea(Qt::NoModifier);
          }},
         {"delete",
          [](TPanelFixture& F, const QDir&) {
              F.Panel.SelectArea(0);
-             F.Panel.DeleteArea();
+             F.Panel.Edits().DeleteArea();
          }},
         {"area property",
          [](TPanelFixture& F, const QDir&) {
              F.Panel.SelectArea(0);
-             F.Panel.SetAreaProperty(apURL, QStringLiteral("new.html"));
-             F.Panel.CommitChange(QStringLiteral("Edit Area"));
+             F.Panel.Map().SetAreaProperty(apURL, QStringLiteral("new.html"));
+             F.Panel.History().Record(QStringLiteral("Edit Area"));
          }},
         {"map property",
          [](TPanelFixture& F, const QDir&) {
-             F.Panel.SetMapName(QStringLiteral("Renamed"));
-             F.Panel.RegenerateHTML();
-             F.Panel.CommitChange(QStringLiteral("Edit Map"));
+             F.Panel.Map().SetMapName(QStringLiteral("Renamed"));
+             F.Panel.Map().RegenerateHTML();
+             F.Panel.History().Record(QStringLiteral("Edit Map"));
          }},
         {"insert a vertex",
          [](TPanelFixture& F, const QDir&) {
              F.Panel.SelectArea(2);
              F.Click({50, 101}, Qt::RightButton);
-             F.Panel.InsertVertex();
+             F.Panel.Edits().InsertVertex();
          }},
         {"delete a vertex",
          [](TPanelFixture& F, const QDir&) {
              F.Panel.SelectArea(2);
              F.Click({78, 158}, Qt::RightButton);
-             F.Panel.DeleteVertex();
+             F.Panel.Edits().DeleteVertex();
          }},
         {"bring to front",
          [](TPanelFixture& F, const QDir&) {
              F.Panel.SelectArea(2);
-             F.Panel.BringToFront();
+             F.Panel.Edits().BringToFront();
          }},
         {"send to back",
          [](TPanelFixture& F, const QDir&) {
              F.Panel.SelectArea(0);
-             F.Panel.SendToBack();
+             F.Panel.Edits().SendToBack();
          }},
         {"nudge",
          [](TPanelFixture& F, const QDir&) {
              F.Panel.SelectArea(1);
-             F.Panel.NudgeSelectedArea(1, 0);
-             F.Panel.NudgeSelectedArea(0, 10);
+             F.Panel.Edits().NudgeSelectedArea(1, 0);
+             F.Panel.Edits().NudgeSelectedArea(0, 10);
          }},
         {"change the picture",
          [](TPanelFixture& F, const QDir& Folder) {
@@ -168,21 +169,21 @@ void tst_EditorHistory::everyChangeUndoesAndRedoesExactly()
     QFETCH(int, Row);
     TPanelFixture F(FFolder.path(), QSize(200, 200));
     AddThreeAreas(F.Panel);
-    F.Panel.StartHistory();
+    F.Panel.History().Start();
     const QString Before = MapHtml(F);
 
     Changes().at(Row).Make(F, QDir(FFolder.path()));
     const QString After = MapHtml(F);
     QVERIFY(After != Before);
-    QCOMPARE(F.Panel.UndoStepCount(), 1);
-    QVERIFY(F.Panel.CanUndo());
+    QCOMPARE(F.Panel.History().StepCount(), 1);
+    QVERIFY(F.Panel.History().CanUndo());
 
-    F.Panel.Undo();
+    F.Panel.History().Undo();
     QCOMPARE(MapHtml(F), Before);
-    QVERIFY(!F.Panel.CanUndo());
-    F.Panel.Redo();
+    QVERIFY(!F.Panel.History().CanUndo());
+    F.Panel.History().Redo();
     QCOMPARE(MapHtml(F), After);
-    F.Panel.Undo();
+    F.Panel.History().Undo();
     QCOMPARE(MapHtml(F), Before);
 }
 
@@ -190,36 +191,36 @@ void tst_EditorHistory::undoBringsBackSelectionAndPicture()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 200));
     AddThreeAreas(F.Panel);
-    F.Panel.StartHistory();
+    F.Panel.History().Start();
     int Restored = 0;
     F.Panel.OnMapRestored = [&Restored](QObject*) { ++Restored; };
 
     F.Panel.SelectArea(1);
-    F.Panel.SetAreaProperty(apAltText, QStringLiteral("Circle"));
-    F.Panel.CommitChange(QStringLiteral("Edit Area"));
+    F.Panel.Map().SetAreaProperty(apAltText, QStringLiteral("Circle"));
+    F.Panel.History().Record(QStringLiteral("Edit Area"));
     F.Panel.SelectArea(-1);
     const QString Other = PictureFiles::WriteImage(FFolder.path(), QStringLiteral("wider.png"),
                                                    PictureFiles::Filled(400, 300, Qt::red), "png");
     QString Error;
     QVERIFY(F.Panel.LoadGraphic(Other, false, Error));
     F.Panel.ZoomIn();
-    QCOMPARE(F.Panel.UndoText(), QStringLiteral("Change Picture"));
+    QCOMPARE(F.Panel.History().UndoText(), QStringLiteral("Change Picture"));
 
-    F.Panel.Undo();
+    F.Panel.History().Undo();
     QCOMPARE(F.Panel.GraphicInfo().Width, 200);
     QCOMPARE(F.Panel.SourceImage().size(), QSize(200, 200));
     // The zoom is a view, not part of the map.
     QCOMPARE(F.Panel.DisplaySize(), QSize(400, 400));
-    QVERIFY(F.Panel.GraphicFilename().endsWith(QStringLiteral("picture-200x200.png")));
-    QCOMPARE(F.Panel.UndoText(), QStringLiteral("Edit Area"));
+    QVERIFY(F.Panel.Map().GraphicFilename().endsWith(QStringLiteral("picture-200x200.png")));
+    QCOMPARE(F.Panel.History().UndoText(), QStringLiteral("Edit Area"));
 
     // Undoing the edit selects the area it was made to, as it was then.
-    F.Panel.Undo();
+    F.Panel.History().Undo();
     QCOMPARE(F.Panel.Map().SelectedIndex(), 1);
     QCOMPARE(F.Panel.Map().Area(1).AltText, QString());
     QCOMPARE(Restored, 2);
-    F.Panel.Redo();
-    F.Panel.Redo();
+    F.Panel.History().Redo();
+    F.Panel.History().Redo();
     QCOMPARE(F.Panel.GraphicInfo().Width, 400);
     QCOMPARE(F.Panel.Map().Area(1).AltText, QStringLiteral("Circle"));
 }
@@ -228,25 +229,25 @@ void tst_EditorHistory::nudgesOfOneAreaAreOneStep()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 200));
     AddThreeAreas(F.Panel);
-    F.Panel.StartHistory();
+    F.Panel.History().Start();
     const QString Start = MapHtml(F);
 
     F.Panel.SelectArea(0);
     for (int I = 0; I < 5; ++I)
-        F.Panel.NudgeSelectedArea(1, 0);
-    F.Panel.NudgeSelectedArea(0, -10);
+        F.Panel.Edits().NudgeSelectedArea(1, 0);
+    F.Panel.Edits().NudgeSelectedArea(0, -10);
     QCOMPARE(BoxOf(F.Panel.Map().Area(0)), QRect(QPoint(25, 10), QPoint(65, 50)));
     const QString Nudged = MapHtml(F);
-    QCOMPARE(F.Panel.UndoStepCount(), 1);
+    QCOMPARE(F.Panel.History().StepCount(), 1);
 
     // Another area starts another run.
     F.Panel.SelectArea(1);
-    F.Panel.NudgeSelectedArea(-1, 0);
-    QCOMPARE(F.Panel.UndoStepCount(), 2);
+    F.Panel.Edits().NudgeSelectedArea(-1, 0);
+    QCOMPARE(F.Panel.History().StepCount(), 2);
 
-    F.Panel.Undo();
+    F.Panel.History().Undo();
     QCOMPARE(MapHtml(F), Nudged);
-    F.Panel.Undo();
+    F.Panel.History().Undo();
     QCOMPARE(MapHtml(F), Start);
     QCOMPARE(F.Panel.Map().SelectedIndex(), 0);
 }
@@ -254,21 +255,21 @@ void tst_EditorHistory::nudgesOfOneAreaAreOneStep()
 void tst_EditorHistory::nudgeStopsAtThePictureEdge()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 200));
-    F.Panel.AddRectArea(5, 190, 45, 198, {}, {}, {}, {}, {});
-    F.Panel.AddRectArea(-20, 10, 10, 20, {}, {}, {}, {}, {}); // imported half outside
-    F.Panel.StartHistory();
+    F.Panel.Map().AddArea(RectArea(5, 190, 45, 198));
+    F.Panel.Map().AddArea(RectArea(-20, 10, 10, 20)); // imported half outside
+    F.Panel.History().Start();
 
     F.Panel.SelectArea(0);
-    F.Panel.NudgeSelectedArea(-10, 10);
+    F.Panel.Edits().NudgeSelectedArea(-10, 10);
     QCOMPARE(BoxOf(F.Panel.Map().Area(0)), QRect(QPoint(0, 192), QPoint(40, 200)));
-    F.Panel.NudgeSelectedArea(0, 1);
-    QCOMPARE(F.Panel.UndoStepCount(), 1);
+    F.Panel.Edits().NudgeSelectedArea(0, 1);
+    QCOMPARE(F.Panel.History().StepCount(), 1);
 
     // An area already outside may come back in, never go further out.
     F.Panel.SelectArea(1);
-    F.Panel.NudgeSelectedArea(-1, 0);
+    F.Panel.Edits().NudgeSelectedArea(-1, 0);
     QCOMPARE(F.Panel.Map().Area(1).Box->Left, -20);
-    F.Panel.NudgeSelectedArea(10, 0);
+    F.Panel.Edits().NudgeSelectedArea(10, 0);
     QCOMPARE(F.Panel.Map().Area(1).Box->Left, -10);
 }
 
@@ -277,23 +278,23 @@ void tst_EditorHistory::newMapForgetsTheHistory()
     TPanelFixture F(FFolder.path(), QSize(200, 200));
     AddThreeAreas(F.Panel);
     F.Panel.SelectArea(0);
-    F.Panel.DeleteArea();
-    QVERIFY(F.Panel.CanUndo());
+    F.Panel.Edits().DeleteArea();
+    QVERIFY(F.Panel.History().CanUndo());
 
     F.Panel.ClearMap();
-    QVERIFY(!F.Panel.CanUndo());
+    QVERIFY(!F.Panel.History().CanUndo());
     const QString Path = PictureFiles::WriteImage(FFolder.path(), QStringLiteral("next.png"),
                                                   PictureFiles::Filled(120, 90, Qt::blue), "png");
     QString Error;
     QVERIFY(F.Panel.LoadGraphic(Path, true, Error));
-    F.Panel.AddRectArea(1, 1, 9, 9, {}, QStringLiteral("new.html"), {}, {}, {});
-    F.Panel.StartHistory();
+    F.Panel.Map().AddArea(RectArea(1, 1, 9, 9, {.URL = QStringLiteral("new.html")}));
+    F.Panel.History().Start();
     const QString NewMap = MapHtml(F);
 
-    F.Panel.Undo();
+    F.Panel.History().Undo();
     QCOMPARE(MapHtml(F), NewMap);
     QCOMPARE(F.Panel.GraphicInfo().Width, 120);
-    QVERIFY(!F.Panel.CanRedo());
+    QVERIFY(!F.Panel.History().CanRedo());
 }
 
 void tst_EditorHistory::vertexCommandsKeepThreeToHundred()
@@ -304,43 +305,43 @@ void tst_EditorHistory::vertexCommandsKeepThreeToHundred()
     for (int I = 0; I < 98; ++I)
         Saw << QPoint(10 + I * 2, I % 2 ? 20 : 100);
     Saw << QPoint(240, 240);
-    F.Panel.AddPolyArea(Saw, 99, {}, {}, {}, {}, {}, false);
-    F.Panel.AddPolyArea(Points({{10, 10}, {60, 10}, {10, 60}}), 3, {}, {}, {}, {}, {}, false);
-    F.Panel.AddRectArea(100, 220, 140, 240, {}, {}, {}, {}, {});
-    F.Panel.StartHistory();
+    F.Panel.Map().AddPolyArea(Saw, 99, {}, {}, {}, {}, {}, false);
+    F.Panel.Map().AddPolyArea(Points({{10, 10}, {60, 10}, {10, 60}}), 3, {}, {}, {}, {}, {}, false);
+    F.Panel.Map().AddArea(RectArea(100, 220, 140, 240));
+    F.Panel.History().Start();
     const TAreaRec Before = F.Panel.Map().Area(0);
 
     // The saw takes a 100th vertex on its closing edge, then no more.
     F.Panel.SelectArea(0);
     F.Click({125, 170}, Qt::RightButton);
-    QVERIFY(F.Panel.CanInsertVertex());
-    QVERIFY(!F.Panel.CanDeleteVertex());
-    F.Panel.InsertVertex();
+    QVERIFY(F.Panel.Edits().CanInsertVertex());
+    QVERIFY(!F.Panel.Edits().CanDeleteVertex());
+    F.Panel.Edits().InsertVertex();
     QCOMPARE(F.Panel.Map().Area(0).Poly->Count(), 100);
     QCOMPARE(F.Panel.Map().Area(0).Poly->Points[99], QPoint(125, 170));
     F.Click({182, 205}, Qt::RightButton);
-    QVERIFY(!F.Panel.CanInsertVertex());
+    QVERIFY(!F.Panel.Edits().CanInsertVertex());
     F.Click({10, 100}, Qt::RightButton);
-    QVERIFY(F.Panel.CanDeleteVertex());
-    F.Panel.DeleteVertex();
+    QVERIFY(F.Panel.Edits().CanDeleteVertex());
+    F.Panel.Edits().DeleteVertex();
     QCOMPARE(F.Panel.Map().Area(0).Poly->Count(), 99);
     QCOMPARE(VerticesOf(F.Panel.Map().Area(0)).first(), QPoint(12, 20));
 
     // A triangle keeps its three vertices; the right-click must be on the selection.
     F.Panel.SelectArea(1);
     F.Click({60, 10}, Qt::RightButton);
-    QVERIFY(!F.Panel.CanDeleteVertex());
-    F.Panel.DeleteVertex();
+    QVERIFY(!F.Panel.Edits().CanDeleteVertex());
+    F.Panel.Edits().DeleteVertex();
     QCOMPARE(F.Panel.Map().Area(1).Poly->Count(), 3);
     F.Click({35, 11}, Qt::RightButton);
-    QVERIFY(F.Panel.CanInsertVertex());
+    QVERIFY(F.Panel.Edits().CanInsertVertex());
     F.Panel.SelectArea(2);
-    QVERIFY(!F.Panel.CanInsertVertex());
-    QVERIFY(!F.Panel.CanDeleteVertex());
+    QVERIFY(!F.Panel.Edits().CanInsertVertex());
+    QVERIFY(!F.Panel.Edits().CanDeleteVertex());
 
-    QCOMPARE(F.Panel.UndoStepCount(), 2);
-    F.Panel.Undo();
-    F.Panel.Undo();
+    QCOMPARE(F.Panel.History().StepCount(), 2);
+    F.Panel.History().Undo();
+    F.Panel.History().Undo();
     QCOMPARE(F.Panel.Map().Area(0).Poly->Count(), 99);
     QCOMPARE(VerticesOf(F.Panel.Map().Area(0)), VerticesOf(Before));
 }
@@ -348,28 +349,28 @@ void tst_EditorHistory::vertexCommandsKeepThreeToHundred()
 void tst_EditorHistory::frontAndBackDecideWhatAClickSelects()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 200));
-    F.Panel.AddRectArea(10, 10, 100, 100, {}, QStringLiteral("under.html"), {}, {}, {});
-    F.Panel.AddRectArea(50, 50, 150, 150, {}, QStringLiteral("over.html"), {}, {}, {});
-    F.Panel.StartHistory();
+    F.Panel.Map().AddArea(RectArea(10, 10, 100, 100, {.URL = QStringLiteral("under.html")}));
+    F.Panel.Map().AddArea(RectArea(50, 50, 150, 150, {.URL = QStringLiteral("over.html")}));
+    F.Panel.History().Start();
     const auto ClickedUrl = [&F] {
         F.UseArrow();
         F.Click({75, 75});
         return F.Panel.Map().SelectedArea()->URL;
     };
     QCOMPARE(ClickedUrl(), QStringLiteral("under.html"));
-    QVERIFY(!F.Panel.CanBringToFront());
-    QVERIFY(F.Panel.CanSendToBack());
+    QVERIFY(!F.Panel.Edits().CanBringToFront());
+    QVERIFY(F.Panel.Edits().CanSendToBack());
 
-    F.Panel.SendToBack();
+    F.Panel.Edits().SendToBack();
     QVERIFY(MapHtml(F).indexOf(QStringLiteral("over.html")) <
             MapHtml(F).indexOf(QStringLiteral("under.html")));
     QCOMPARE(F.Panel.Map().SelectedIndex(), 1); // the selection went along
     QCOMPARE(ClickedUrl(), QStringLiteral("over.html"));
 
     F.Panel.SelectArea(1);
-    F.Panel.BringToFront();
+    F.Panel.Edits().BringToFront();
     QCOMPARE(ClickedUrl(), QStringLiteral("under.html"));
-    F.Panel.Undo();
+    F.Panel.History().Undo();
     QCOMPARE(ClickedUrl(), QStringLiteral("over.html"));
 }
 

@@ -324,16 +324,18 @@ void tst_PanelGestures::hoverDescribesTheArea()
 {
     QFETCH(int, zoomSteps);
     TPanelFixture F(FFolder.path(), QSize(200, 200), zoomSteps);
-    F.Panel.AddRectArea(20, 20, 120, 100, {}, QStringLiteral("a.html"), QStringLiteral("Go"), {},
-                        {});
-    F.Panel.AddPolyArea(Points({{150, 150}, {190, 150}, {170, 190}}), 3, {}, {}, {}, {}, {}, false);
+    F.Panel.Map().AddArea(
+        RectArea(20, 20, 120, 100,
+                 {.URL = QStringLiteral("a.html"), .MouseOverText = QStringLiteral("Go")}));
+    F.Panel.Map().AddPolyArea(Points({{150, 150}, {190, 150}, {170, 190}}), 3, {}, {}, {}, {}, {},
+                              false);
     F.UseArrow();
 
     F.Move(F.Shown({60, 60}));
     QCOMPARE(F.Panel.PanelCursor(), int(crHandPoint));
     QCOMPARE(F.LastHint, QStringLiteral("Rectangle (20,20) (120,100)"));
     QCOMPARE(F.Prompts.last(), QStringLiteral("URL: a.html - MouseOver: Go"));
-    QCOMPARE(F.Panel.Map().Area(0).GridColor(), F.Panel.MouseOverGridColor());
+    QCOMPARE(F.Panel.Map().Area(0).GridColor(), F.Panel.Map().MouseOverGridColor());
 
     F.Move(F.Shown({114, 94}));
     QCOMPARE(F.Panel.PanelCursor(), int(crSizeNWSE));
@@ -347,18 +349,18 @@ void tst_PanelGestures::hoverDescribesTheArea()
     F.Move(F.Shown({180, 110}));
     QCOMPARE(F.Panel.PanelCursor(), int(crDefault));
     QCOMPARE(F.LastHint, QString());
-    QCOMPARE(F.Panel.Map().Area(0).GridColor(), F.Panel.RegularGridColor());
+    QCOMPARE(F.Panel.Map().Area(0).GridColor(), F.Panel.Map().RegularGridColor());
 }
 
 void tst_PanelGestures::shortClickSelects()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 200));
-    F.Panel.AddRectArea(20, 20, 80, 80, {}, {}, {}, {}, {});
+    F.Panel.Map().AddArea(RectArea(20, 20, 80, 80));
     F.UseArrow();
     F.Events.clear();
     F.Click({50, 50});
     QCOMPARE(F.Events, (QStringList{"Before", "AreaSelected(-1)", "AreaSelected(0)"}));
-    QCOMPARE(F.Panel.Map().Area(0).GridColor(), F.Panel.SelectedGridColor());
+    QCOMPARE(F.Panel.Map().Area(0).GridColor(), F.Panel.Map().SelectedGridColor());
 
     F.Events.clear();
     F.Click({150, 150});
@@ -374,7 +376,7 @@ void tst_PanelGestures::shortClickSelects()
 void tst_PanelGestures::heldPressOnEmptySpotChangesNothing()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 200));
-    F.Panel.AddRectArea(20, 20, 80, 80, {}, {}, {}, {}, {});
+    F.Panel.Map().AddArea(RectArea(20, 20, 80, 80));
     F.UseArrow();
     F.Click({50, 50});
     F.Events.clear();
@@ -386,16 +388,16 @@ void tst_PanelGestures::heldPressOnEmptySpotChangesNothing()
 void tst_PanelGestures::heldPressWithoutMovingChangesNothing()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 200));
-    F.Panel.AddRectArea(20, 20, 80, 80, {}, QStringLiteral("first.html"), {}, {}, {});
-    F.Panel.AddRectArea(120, 120, 180, 180, {}, QStringLiteral("second.html"), {}, {}, {});
+    F.Panel.Map().AddArea(RectArea(20, 20, 80, 80, {.URL = QStringLiteral("first.html")}));
+    F.Panel.Map().AddArea(RectArea(120, 120, 180, 180, {.URL = QStringLiteral("second.html")}));
     F.UseArrow();
-    F.Panel.StartHistory();
+    F.Panel.History().Start();
     F.Events.clear();
     F.Drag({50, 50}, {});
     QCOMPARE(Described(F.Panel.Map()),
              (QStringList{"first.html 20,20,80,80", "second.html 120,120,180,180"}));
     QCOMPARE(F.Events, QStringList());
-    QVERIFY(!F.Panel.CanUndo());
+    QVERIFY(!F.Panel.History().CanUndo());
 }
 
 void tst_PanelGestures::moveStopsAtThePictureEdge_data()
@@ -407,8 +409,9 @@ void tst_PanelGestures::moveStopsAtThePictureEdge()
 {
     QFETCH(int, zoomSteps);
     TPanelFixture F(FFolder.path(), QSize(200, 150), zoomSteps);
-    F.Panel.AddRectArea(20, 20, 60, 60, {}, {}, {}, {}, {});
-    F.Panel.AddPolyArea(Points({{100, 20}, {140, 20}, {120, 60}}), 3, {}, {}, {}, {}, {}, false);
+    F.Panel.Map().AddArea(RectArea(20, 20, 60, 60));
+    F.Panel.Map().AddPolyArea(Points({{100, 20}, {140, 20}, {120, 60}}), 3, {}, {}, {}, {}, {},
+                              false);
     F.UseArrow();
 
     F.Drag(F.Shown({40, 40}), {F.Shown({30, 40}), F.Shown({0, 40})});
@@ -428,7 +431,7 @@ void tst_PanelGestures::resizePastTheOppositeCornerIsOrdered()
 {
     QFETCH(int, zoomSteps);
     TPanelFixture F(FFolder.path(), QSize(200, 150), zoomSteps);
-    F.Panel.AddRectArea(20, 20, 60, 60, {}, QStringLiteral("a.html"), {}, {}, {});
+    F.Panel.Map().AddArea(RectArea(20, 20, 60, 60, {.URL = QStringLiteral("a.html")}));
     F.UseArrow();
     F.Events.clear();
     F.Drag(F.Shown({22, 22}), {F.Shown({100, 90})});
@@ -446,7 +449,7 @@ void tst_PanelGestures::circleHandleUsesStraightDistance()
 {
     QFETCH(int, zoomSteps);
     TPanelFixture F(FFolder.path(), QSize(300, 300), zoomSteps);
-    F.Panel.AddCircleArea(70, 70, 130, 130, {}, {}, {}, {}, {});
+    F.Panel.Map().AddArea(CircleArea(70, 70, 130, 130));
     F.UseArrow();
     F.Drag(F.Shown({114, 114}), {F.Shown({130, 140})});
     QCOMPARE(BoxOf(F.Panel.Map().Area(0)), QRect(QPoint(50, 50), QPoint(150, 150)));
@@ -461,7 +464,8 @@ void tst_PanelGestures::polygonVertexStaysInsideRightEdge()
 {
     QFETCH(int, zoomSteps);
     TPanelFixture F(FFolder.path(), QSize(200, 150), zoomSteps);
-    F.Panel.AddPolyArea(Points({{50, 50}, {20, 100}, {80, 100}}), 3, {}, {}, {}, {}, {}, false);
+    F.Panel.Map().AddPolyArea(Points({{50, 50}, {20, 100}, {80, 100}}), 3, {}, {}, {}, {}, {},
+                              false);
     F.UseArrow();
     // Grabbed 2 pixels left of the vertex, so the pointer at x = 198 would put it at 200.
     F.Drag(F.Shown({48, 50}), {F.Shown({196, 50}), F.Shown({198, 50})});
@@ -495,20 +499,20 @@ void tst_PanelGestures::moveAndResizeKeepTheAreaInItsPlace()
     QFETCH(QStringList, areas);
 
     TPanelFixture F(FFolder.path(), QSize(200, 200));
-    F.Panel.AddRectArea(20, 20, 60, 60, {}, QStringLiteral("a.html"), {}, {}, {});
-    F.Panel.AddCircleArea(100, 20, 140, 60, {}, QStringLiteral("b.html"), {}, {}, {});
-    F.Panel.AddPolyArea(Points({{20, 100}, {80, 100}, {80, 160}, {20, 160}}), 4, {},
-                        QStringLiteral("c.html"), {}, {}, {}, false);
+    F.Panel.Map().AddArea(RectArea(20, 20, 60, 60, {.URL = QStringLiteral("a.html")}));
+    F.Panel.Map().AddArea(CircleArea(100, 20, 140, 60, {.URL = QStringLiteral("b.html")}));
+    F.Panel.Map().AddPolyArea(Points({{20, 100}, {80, 100}, {80, 160}, {20, 160}}), 4, {},
+                              QStringLiteral("c.html"), {}, {}, {}, false);
     F.UseArrow();
     F.Panel.SelectArea(1);
-    F.Panel.StartHistory();
+    F.Panel.History().Start();
     const QStringList Before = Described(F.Panel.Map());
 
     F.Drag(from, {to});
     QCOMPARE(Described(F.Panel.Map()), areas);
     QCOMPARE(F.Panel.Map().SelectedIndex(), 1);
-    QCOMPARE(F.Panel.UndoStepCount(), 1);
-    F.Panel.Undo();
+    QCOMPARE(F.Panel.History().StepCount(), 1);
+    F.Panel.History().Undo();
     QCOMPARE(Described(F.Panel.Map()), Before);
 }
 
@@ -548,30 +552,30 @@ void tst_PanelGestures::commandsEndAHeldGestureFirst()
     QFETCH(QStringList, areas);
 
     TPanelFixture F(FFolder.path(), QSize(200, 200));
-    F.Panel.AddRectArea(10, 10, 50, 50, {}, QStringLiteral("a"), {}, {}, {});
-    F.Panel.AddRectArea(80, 80, 120, 120, {}, QStringLiteral("b"), {}, {}, {});
-    F.Panel.AddCircleArea(140, 20, 180, 60, {}, QStringLiteral("c"), {}, {}, {});
+    F.Panel.Map().AddArea(RectArea(10, 10, 50, 50, {.URL = QStringLiteral("a")}));
+    F.Panel.Map().AddArea(RectArea(80, 80, 120, 120, {.URL = QStringLiteral("b")}));
+    F.Panel.Map().AddArea(CircleArea(140, 20, 180, 60, {.URL = QStringLiteral("c")}));
     F.UseArrow();
     F.Panel.SelectArea(selected);
-    F.Panel.CopyArea();
-    F.Panel.StartHistory();
-    F.Panel.NudgeSelectedArea(0, 1); // something for undo to take back
-    F.Panel.NudgeSelectedArea(0, -1);
+    F.Panel.Edits().CopyArea();
+    F.Panel.History().Start();
+    F.Panel.Edits().NudgeSelectedArea(0, 1); // something for undo to take back
+    F.Panel.Edits().NudgeSelectedArea(0, -1);
 
     const QPoint Held = F.Hold({100, 100}, {{110, 100}});
     QVERIFY(F.Panel.Moving());
     if (command == "cut")
-        F.Panel.CutArea();
+        F.Panel.Edits().CutArea();
     else if (command == "delete")
-        F.Panel.DeleteArea();
+        F.Panel.Edits().DeleteArea();
     else if (command == "paste")
-        F.Panel.PasteArea(Qt::NoModifier);
+        F.Panel.Edits().PasteArea(Qt::NoModifier);
     else if (command == "zoom")
         F.Panel.ZoomIn();
     else if (command == "tool change")
         F.Panel.ChangeAreaMode(asRectangle);
     else if (command == "undo")
-        F.Panel.Undo();
+        F.Panel.History().Undo();
     QVERIFY(!F.Panel.Moving());
     QVERIFY(F.Panel.RubberBand().IsEmpty());
     QCOMPARE(Described(F.Panel.Map()), areas);
@@ -598,7 +602,7 @@ void tst_PanelGestures::shiftsAtTheEndsOfThirtyTwoBits_data()
 
     const QString Most = QString::number(Most32), Least = QString::number(Least32);
     const QString NoMessage;
-    const QString InPlace = THotzoniaPanel::PastedInPlaceText;
+    const QString InPlace = TAreaEdits::PastedInPlaceText;
     QTest::newRow("paste a rectangle ending at the top of the range")
         << "rect 100,100," + Most + ',' + Most << "paste"
         << " 100,100," + Most + ',' + Most << InPlace;
@@ -646,27 +650,27 @@ void tst_PanelGestures::shiftsAtTheEndsOfThirtyTwoBits()
     for (const QString& Number : Parts.at(1).split(u','))
         N << Number.toInt();
     if (Parts.at(0) == "rect") {
-        F.Panel.AddRectArea(N[0], N[1], N[2], N[3], {}, {}, {}, {}, {});
+        F.Panel.Map().AddArea(RectArea(N[0], N[1], N[2], N[3]));
     } else if (Parts.at(0) == "circle") {
-        F.Panel.AddCircleArea(N[0], N[1], N[2], N[3], {}, {}, {}, {}, {});
+        F.Panel.Map().AddArea(CircleArea(N[0], N[1], N[2], N[3]));
     } else {
         TPolyPoints Vertices;
         for (int I = 0; I + 1 < N.size(); I += 2)
             Vertices << QPoint(N[I], N[I + 1]);
-        F.Panel.AddPolyArea(Vertices, int(Vertices.size()), {}, {}, {}, {}, {}, false);
+        F.Panel.Map().AddArea(PolyArea(Vertices));
     }
     F.UseArrow();
     F.Panel.SelectArea(0);
     F.Prompts.clear();
 
     if (action.startsWith("paste")) {
-        F.Panel.CopyArea();
-        F.Panel.PasteArea(action == "paste" ? Qt::NoModifier : Qt::ShiftModifier);
+        F.Panel.Edits().CopyArea();
+        F.Panel.Edits().PasteArea(action == "paste" ? Qt::NoModifier : Qt::ShiftModifier);
         QCOMPARE(F.Panel.Map().AreaCount(), 2);
     } else if (action == "nudge right") {
-        F.Panel.NudgeSelectedArea(1, 0);
+        F.Panel.Edits().NudgeSelectedArea(1, 0);
     } else if (action == "nudge left") {
-        F.Panel.NudgeSelectedArea(-1, 0);
+        F.Panel.Edits().NudgeSelectedArea(-1, 0);
     } else if (action == "move") {
         F.Drag({100, 30}, {{110, 30}, {90, 40}});
     } else if (action == "resize") {
@@ -676,7 +680,7 @@ void tst_PanelGestures::shiftsAtTheEndsOfThirtyTwoBits()
     const TMapDocument& Map = F.Panel.Map();
     QCOMPARE(Described(Map.Area(Map.AreaCount() - 1)), result);
     if (message.isEmpty())
-        QVERIFY(!F.Prompts.contains(THotzoniaPanel::PastedInPlaceText));
+        QVERIFY(!F.Prompts.contains(TAreaEdits::PastedInPlaceText));
     else
         QVERIFY(F.Prompts.contains(message));
 }
@@ -684,7 +688,7 @@ void tst_PanelGestures::shiftsAtTheEndsOfThirtyTwoBits()
 void tst_PanelGestures::drawingToolsNeverMoveAreas()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 150));
-    F.Panel.AddRectArea(20, 20, 60, 60, {}, {}, {}, {}, {});
+    F.Panel.Map().AddArea(RectArea(20, 20, 60, 60));
     F.Drag({40, 40}, {{100, 100}});
     QCOMPARE(F.Panel.Map().AreaCount(), 1);
     QCOMPARE(BoxOf(F.Panel.Map().Area(0)), QRect(QPoint(20, 20), QPoint(60, 60)));
@@ -694,17 +698,17 @@ void tst_PanelGestures::drawingToolsNeverMoveAreas()
 void tst_PanelGestures::pasteOffsets()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 150));
-    F.Panel.AddRectArea(20, 20, 60, 60, {}, QStringLiteral("a.html"), {}, {},
-                        QStringLiteral("_top"));
-    QVERIFY(!F.Panel.CanPasteArea());
-    F.Panel.PasteArea(Qt::NoModifier);
+    F.Panel.Map().AddArea(RectArea(
+        20, 20, 60, 60, {.URL = QStringLiteral("a.html"), .Target = QStringLiteral("_top")}));
+    QVERIFY(!F.Panel.Edits().CanPasteArea());
+    F.Panel.Edits().PasteArea(Qt::NoModifier);
     QCOMPARE(F.Panel.Map().AreaCount(), 1);
 
     F.Panel.SelectArea(0);
-    F.Panel.CopyArea();
-    QVERIFY(F.Panel.CanPasteArea());
-    F.Panel.PasteArea(Qt::NoModifier);
-    F.Panel.PasteArea(Qt::ShiftModifier);
+    F.Panel.Edits().CopyArea();
+    QVERIFY(F.Panel.Edits().CanPasteArea());
+    F.Panel.Edits().PasteArea(Qt::NoModifier);
+    F.Panel.Edits().PasteArea(Qt::ShiftModifier);
     QCOMPARE(F.Panel.Map().AreaCount(), 3);
     QCOMPARE(BoxOf(F.Panel.Map().Area(1)), QRect(QPoint(28, 28), QPoint(68, 68)));
     QCOMPARE(BoxOf(F.Panel.Map().Area(2)), QRect(QPoint(20, 20), QPoint(60, 60)));
@@ -713,7 +717,7 @@ void tst_PanelGestures::pasteOffsets()
 
     // The area clipboard outlives the map.
     F.Panel.ClearMap();
-    F.Panel.PasteArea(Qt::NoModifier);
+    F.Panel.Edits().PasteArea(Qt::NoModifier);
     QCOMPARE(F.Panel.Map().AreaCount(), 1);
 }
 
@@ -721,15 +725,15 @@ void tst_PanelGestures::cutThenPaste()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 150));
     TPolyPoints Triangle = Points({{10, 10}, {50, 10}, {10, 50}});
-    F.Panel.AddPolyArea(Triangle, 3, QStringLiteral("n"), QStringLiteral("u"), QStringLiteral("m"),
-                        QStringLiteral("a"), QStringLiteral("t"), false);
-    F.Panel.AddRectArea(100, 100, 150, 140, {}, {}, {}, {}, {});
+    F.Panel.Map().AddPolyArea(Triangle, 3, QStringLiteral("n"), QStringLiteral("u"),
+                              QStringLiteral("m"), QStringLiteral("a"), QStringLiteral("t"), false);
+    F.Panel.Map().AddArea(RectArea(100, 100, 150, 140));
     F.Panel.SelectArea(0);
-    F.Panel.CutArea();
+    F.Panel.Edits().CutArea();
     QCOMPARE(F.Panel.Map().AreaCount(), 1);
     QCOMPARE(F.Panel.Map().SelectedIndex(), -1);
 
-    F.Panel.PasteArea(Qt::NoModifier);
+    F.Panel.Edits().PasteArea(Qt::NoModifier);
     const TAreaRec& Pasted = F.Panel.Map().Area(1);
     QCOMPARE(VerticesOf(Pasted), (QList<QPoint>{{18, 18}, {58, 18}, {18, 58}}));
     QCOMPARE(
@@ -737,18 +741,19 @@ void tst_PanelGestures::cutThenPaste()
         (QStringList{"n", "u", "m", "a", "t"}));
     QCOMPARE(F.Panel.Map().SelectedIndex(), 1);
     // A click where only the pasted polygon reaches finds it.
-    QCOMPARE(F.Panel.RegionIndexAt(40, 30), 1);
+    QCOMPARE(F.Panel.Map().RegionIndexAt({40, 30}), 1);
 }
 
 void tst_PanelGestures::deleteTheFirstOfThree()
 {
     TPanelFixture F(FFolder.path(), QSize(200, 150));
     for (int I = 0; I < 3; ++I)
-        F.Panel.AddRectArea(10 + 50 * I, 10, 40 + 50 * I, 40, {}, QString::number(I), {}, {}, {});
+        F.Panel.Map().AddArea(
+            RectArea(10 + 50 * I, 10, 40 + 50 * I, 40, {.URL = QString::number(I)}));
     F.Panel.SelectArea(0);
     QString Html;
     F.Panel.OnNewHTML = [&](QObject*, const QString& Text) { Html = Text; };
-    F.Panel.DeleteArea();
+    F.Panel.Edits().DeleteArea();
     QCOMPARE(F.Panel.Map().AreaCount(), 2);
     QCOMPARE(F.Panel.Map().Area(0).URL, QStringLiteral("1"));
     QCOMPARE(F.Panel.Map().SelectedIndex(), -1);

@@ -125,7 +125,7 @@ void tst_TAreaPainter::hatchFollowsTheDisplayState()
     QFETCH(QRgb, hatch);
 
     TMapDocument Map;
-    Map.AddRectArea(20, 20, 120, 120, {}, {}, {}, {}, {});
+    Map.AddArea(RectArea(20, 20, 120, 120));
     if (state == 1)
         QVERIFY(Map.ShowAreaHot(0));
     else if (state == 2)

@@ -78,7 +78,7 @@ void tst_THotzoniaPanel::loadingSetsUpTheEditor()
     QCOMPARE(Panel.AreaMode(), asRectangle);
     QCOMPARE(Panel.DisplaySize(), QSize(101, 75));
     QCOMPARE(Panel.size(), QSize(117, 91));
-    QCOMPARE(Panel.GraphicFilename(), Path);
+    QCOMPARE(Panel.Map().GraphicFilename(), Path);
     QVERIFY(Panel.Map().HasAreaLists());
     QCOMPARE(Panel.PanelCursor(), int(crDefault));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
@@ -149,8 +149,8 @@ void tst_THotzoniaPanel::changingThePictureKeepsTheAreas()
     THotzoniaPanel Panel;
     QString Error;
     QVERIFY(Panel.LoadGraphic(Picture(QStringLiteral("first.png"), 200, 100), true, Error));
-    Panel.AddRectArea(10, 20, 150, 90, {}, QStringLiteral("a.html"), {}, {}, {});
-    Panel.AddCircleArea(0, 0, 21, 21, {}, {}, {}, {}, {});
+    Panel.Map().AddArea(RectArea(10, 20, 150, 90, {.URL = QStringLiteral("a.html")}));
+    Panel.Map().AddArea(CircleArea(0, 0, 21, 21));
     Panel.SelectArea(1);
 
     QVERIFY(Panel.LoadGraphic(Picture(QStringLiteral("second.png"), 50, 50), false, Error));
@@ -184,13 +184,13 @@ void tst_THotzoniaPanel::failedLoadsLeaveTheEditorAsItWas()
     THotzoniaPanel Fresh;
     QString Error;
     QVERIFY(!Fresh.LoadGraphic(FFolder.filePath(QStringLiteral("none.png")), true, Error));
-    QVERIFY(Fresh.GraphicFilename().isEmpty());
+    QVERIFY(Fresh.Map().GraphicFilename().isEmpty());
     QVERIFY(!Fresh.Map().HasAreaLists());
 
     THotzoniaPanel Panel;
     const QString Good = Picture(QStringLiteral("good.png"), 60, 40);
     QVERIFY(Panel.LoadGraphic(Good, true, Error));
-    Panel.AddRectArea(1, 1, 20, 20, {}, {}, {}, {}, {});
+    Panel.Map().AddArea(RectArea(1, 1, 20, 20));
     Panel.ChangeAreaMode(asPolygon);
 
     const QString Damaged = PictureFiles::WriteBytes(FFolder.path(), QStringLiteral("bad.png"),
@@ -201,7 +201,7 @@ void tst_THotzoniaPanel::failedLoadsLeaveTheEditorAsItWas()
             Error.clear();
             QVERIFY(!Panel.LoadGraphic(Path, NewMap, Error));
             QVERIFY2(Error.contains(Path), qPrintable(Error));
-            QCOMPARE(Panel.GraphicFilename(), Good);
+            QCOMPARE(Panel.Map().GraphicFilename(), Good);
             QCOMPARE(Panel.Map().AreaCount(), 1);
             QCOMPARE(Panel.DisplaySize(), QSize(60, 40));
             QCOMPARE(Panel.AreaMode(), asPolygon);
@@ -240,7 +240,7 @@ void tst_THotzoniaPanel::paintsThePictureNearestNeighbourWithAreasOnTop()
     // Areas are painted over the picture at the display scale.
     const QString White = Picture(QStringLiteral("white.png"), 150, 100);
     QVERIFY(Panel.LoadGraphic(White, true, Error));
-    Panel.AddRectArea(10, 20, 110, 70, {}, {}, {}, {}, {});
+    Panel.Map().AddArea(RectArea(10, 20, 110, 70));
     Panel.ZoomIn();
     Panel.LayoutPanel();
     const QImage Zoomed = Panel.grab().toImage();
@@ -274,8 +274,8 @@ void tst_THotzoniaPanel::areasStayOffTheMargin()
 
     // One area reaches past every edge, as a page may give it; a polygon's handles at
     // the picture's corners would reach into the margin.
-    Panel.AddRectArea(-30, -30, 150, 110, {}, {}, {}, {}, {});
-    Panel.AddPolyArea({{0, 0}, {119, 0}, {119, 79}, {0, 79}}, 4, {}, {}, {}, {}, {}, false);
+    Panel.Map().AddArea(RectArea(-30, -30, 150, 110));
+    Panel.Map().AddPolyArea({{0, 0}, {119, 0}, {119, 79}, {0, 79}}, 4, {}, {}, {}, {}, {}, false);
     const QImage Painted = Panel.grab().toImage();
 
     const QRect Picture(QPoint(8, 8), Panel.DisplaySize());
@@ -295,12 +295,12 @@ void tst_THotzoniaPanel::selectAreaAlwaysTellsTheHost()
     THostLog Log(Panel);
     QString Error;
     QVERIFY(Panel.LoadGraphic(Picture(QStringLiteral("select.png"), 40, 40), true, Error));
-    Panel.AddRectArea(1, 1, 20, 20, {}, {}, {}, {}, {});
+    Panel.Map().AddArea(RectArea(1, 1, 20, 20));
     Panel.SelectArea(0);
     Panel.SelectArea(5);
     QCOMPARE(Log.Selected, 2);
     QCOMPARE(Panel.Map().SelectedIndex(), 0);
-    QCOMPARE(Panel.Map().Area(0).GridColor(), Panel.SelectedGridColor());
+    QCOMPARE(Panel.Map().Area(0).GridColor(), Panel.Map().SelectedGridColor());
 }
 
 void tst_THotzoniaPanel::clearMapEmptiesPictureAndMap()
@@ -309,16 +309,16 @@ void tst_THotzoniaPanel::clearMapEmptiesPictureAndMap()
     THostLog Log(Panel);
     QString Error;
     QVERIFY(Panel.LoadGraphic(Picture(QStringLiteral("clear.png"), 40, 40), true, Error));
-    Panel.AddRectArea(1, 1, 20, 20, {}, {}, {}, {}, {});
-    Panel.SetMapName(QStringLiteral("Menu"));
-    Panel.SetDefaultURL(QStringLiteral("home.html"));
+    Panel.Map().AddArea(RectArea(1, 1, 20, 20));
+    Panel.Map().SetMapName(QStringLiteral("Menu"));
+    Panel.Map().SetDefaultURL(QStringLiteral("home.html"));
     Log.Html.clear();
 
     Panel.ClearMap();
     QVERIFY(Panel.SourceImage().isNull());
-    QVERIFY(Panel.GraphicFilename().isEmpty());
-    QVERIFY(Panel.DefaultURL().isEmpty());
-    QCOMPARE(Panel.MapName(), QStringLiteral("Menu"));
+    QVERIFY(Panel.Map().GraphicFilename().isEmpty());
+    QVERIFY(Panel.Map().DefaultURL().isEmpty());
+    QCOMPARE(Panel.Map().MapName(), QStringLiteral("Menu"));
     QCOMPARE(Panel.Map().AreaCount(), 0);
     QVERIFY(Log.Html.isEmpty());
 }

@@ -2,8 +2,7 @@
 // again, comes back unchanged: no area, coordinate or text is lost or altered.
 #include "../document/MapDescription.h"
 #include "document/TMapDocument.h"
-#include "import/ImportMap.h"
-#include "import/THotzoniaParser.h"
+#include "import/TMapPage.h"
 
 #include <QDir>
 #include <QtTest>
@@ -11,19 +10,6 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// Imports the map as the editor opens it; false when the page gives no areas for it.
-bool Imported(const THotzoniaParser& Parser, const QString& MapName, TMapDocument& Map)
-{
-    QString ImageSource;
-    qint32 MapSeq = 0;
-    if (!Parser.GetMapInfo(MapName, ImageSource, MapSeq))
-        return false;
-    Map.SetMapName(MapName);
-    Map.SetGraphicFilename(ImageSource);
-    ImportMap(Map, Parser, MapSeq);
-    return true;
-}
 
 } // namespace
 
@@ -45,10 +31,10 @@ void tst_CorpusRoundTrip::everyMapSurvivesSaveAndReopen_data()
     if (!Corpus.exists())
         QSKIP("The corpus of real pages is not there (see HOTZONIA_CORPUS_DIR).");
     for (const QString& Page : Corpus.entryList({u"*.html"_s}, QDir::Files, QDir::Name)) {
-        THotzoniaParser Parser;
-        if (!Parser.ParseFile(Corpus.filePath(Page)))
+        TMapPage Read;
+        if (Read.Read(Corpus.filePath(Page)) != TOpenProblem::None)
             continue;
-        QStringList Names = Parser.UsableMaps();
+        QStringList Names = Read.UsableMaps();
         Names.removeDuplicates();
         for (const QString& Name : std::as_const(Names))
             QTest::addRow("%s map %s", qPrintable(Page), qPrintable(Name))
@@ -61,21 +47,20 @@ void tst_CorpusRoundTrip::everyMapSurvivesSaveAndReopen()
     QFETCH(QString, page);
     QFETCH(QString, mapName);
 
-    THotzoniaParser Parser;
-    QVERIFY(Parser.ParseFile(page));
-    TMapDocument Opened;
-    if (!Imported(Parser, mapName, Opened))
+    TMapPage Page;
+    QCOMPARE(Page.Read(page), TOpenProblem::None);
+    const TOpenedMap Opened = Page.OpenMap(mapName);
+    if (Opened.Problem == TOpenProblem::NoImageForMap)
         QSKIP("The page's image names a map that has no areas.");
 
     QString Saved;
-    QVERIFY(Opened.GenerateHTML(u"map file"_s, Opened.GraphicFileNameOnly(), Opened.MapName(),
-                                Opened.DefaultURL(), 0, true, Saved));
-    THotzoniaParser Reparsed;
-    Reparsed.ParseHtml(Saved.toUtf8());
+    QVERIFY(Opened.Map.GenerateOwnHTML(u"map file"_s, true, Saved));
+    TMapPage Reparsed;
+    Reparsed.ReadHtml(Saved.toUtf8());
     QCOMPARE(Reparsed.UsableMaps(), QStringList{mapName});
-    TMapDocument Reopened;
-    QVERIFY(Imported(Reparsed, mapName, Reopened));
-    QCOMPARE(MapDescription(Reopened), MapDescription(Opened));
+    const TOpenedMap Reopened = Reparsed.OpenMap(mapName);
+    QVERIFY(Reopened.Problem != TOpenProblem::NoImageForMap);
+    QCOMPARE(MapDescription(Reopened.Map), MapDescription(Opened.Map));
 }
 
 QTEST_GUILESS_MAIN(tst_CorpusRoundTrip)

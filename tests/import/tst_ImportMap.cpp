@@ -38,7 +38,8 @@ QStringList Geometry(const TMapDocument& Map)
     return Lines;
 }
 
-// Imports the one map "m" of a page.
+// Imports the one map "m" of a page and makes it the content of Map, as the editor
+// adopts an imported map.
 void ImportOnlyMap(TMapDocument& Map, const QByteArray& Html)
 {
     THotzoniaParser Parser;
@@ -46,7 +47,7 @@ void ImportOnlyMap(TMapDocument& Map, const QByteArray& Html)
     QString ImageSource;
     qint32 MapSeq = -1;
     QVERIFY(Parser.GetMapInfo(u"m"_s, ImageSource, MapSeq));
-    ImportMap(Map, Parser, MapSeq);
+    Map.RestoreContent(ImportMap(Parser, MapSeq).Map, -1);
 }
 
 QByteArray PageWithArea(const QByteArray& Area)
@@ -180,12 +181,14 @@ void tst_ImportMap::takesOverTheTexts()
 
 void tst_ImportMap::defaultAreaSetsTheMapDefaults()
 {
+    // The map a page replaces lends it nothing: saving must not add a default link
+    // the page never had.
     TMapDocument Map;
     Map.SetDefaultURL(u"previous.html"_s);
     Map.SetDefaultTarget(u"_previous"_s);
     ImportOnlyMap(Map, PageWithArea("<area shape=rect coords=0,0,1,1>"_ba));
-    QCOMPARE(Map.DefaultURL(), u"previous.html"_s);
-    QCOMPARE(Map.DefaultTarget(), u"_previous"_s);
+    QCOMPARE(Map.DefaultURL(), QString());
+    QCOMPARE(Map.DefaultTarget(), QString());
 
     ImportOnlyMap(Map, PageWithArea("<area shape=DEFAULT href=all.html target=_top>"_ba));
     QCOMPARE(Map.DefaultURL(), u"all.html"_s);
@@ -210,8 +213,7 @@ void tst_ImportMap::importsOnlyTheGivenBlock()
     QFETCH(int, mapSeq);
     THotzoniaParser Parser;
     QVERIFY(Parser.ParseFile(QStringLiteral(HOTZONIA_FIXTURE_DIR "/split-by-image.html")));
-    TMapDocument Map;
-    ImportMap(Map, Parser, mapSeq);
+    const TMapDocument Map = ImportMap(Parser, mapSeq).Map;
     QStringList Urls;
     for (int I = 0; I < Map.AreaCount(); ++I)
         Urls << Map.Area(I).URL;
@@ -261,8 +263,7 @@ void tst_ImportMap::textsSurviveWritingAndReading()
     Written.SetDefaultTarget(text);
     Written.AddRectArea(1, 2, 3, 4, text, text, text, text, text);
     QString Page;
-    QVERIFY(Written.GenerateHTML(u"t"_s, Written.GraphicFileNameOnly(), Written.MapName(),
-                                 Written.DefaultURL(), 0, true, Page));
+    QVERIFY(Written.GenerateOwnHTML(u"t"_s, true, Page));
 
     TMapDocument Read;
     ImportOnlyMap(Read, Page.toUtf8());
@@ -282,9 +283,9 @@ void tst_ImportMap::areasWithTooFewCoordinatesAreCounted()
     QString ImageSource;
     qint32 MapSeq = -1;
     QVERIFY(Parser.GetMapInfo(u"m"_s, ImageSource, MapSeq));
-    TMapDocument Map;
-    QCOMPARE(ImportMap(Map, Parser, MapSeq), 3);
-    QCOMPARE(Map.AreaCount(), 1);
+    const TImportedMap Imported = ImportMap(Parser, MapSeq);
+    QCOMPARE(Imported.LeftOut, 3);
+    QCOMPARE(Imported.Map.AreaCount(), 1);
 }
 
 void tst_ImportMap::extractStatusText_data()

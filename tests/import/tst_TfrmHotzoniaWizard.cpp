@@ -1,5 +1,4 @@
 #include "../editor/PictureFiles.h"
-#include "import/THotzoniaParser.h"
 #include "import/widgets/TfrmHotzoniaWizard.h"
 #include "support/DialogControls.h"
 #include "support/FileHelpers.h"
@@ -123,7 +122,6 @@ private:
     std::unique_ptr<TfrmHotzoniaWizard> WizardOnFilePage(TWizardMode Mode);
 
     QTemporaryDir FFolder;
-    THotzoniaParser FParser;
 };
 
 void tst_TfrmHotzoniaWizard::initTestCase()
@@ -144,7 +142,7 @@ void tst_TfrmHotzoniaWizard::init()
 
 std::unique_ptr<TfrmHotzoniaWizard> tst_TfrmHotzoniaWizard::WizardOnFilePage(TWizardMode Mode)
 {
-    auto Wizard = std::make_unique<TfrmHotzoniaWizard>(FParser);
+    auto Wizard = std::make_unique<TfrmHotzoniaWizard>();
     Wizard->show();
     Click(*Wizard, Mode == wmCreate ? "rbCreate" : "rbOpen");
     Click(*Wizard, "btnNext");
@@ -155,7 +153,7 @@ void tst_TfrmHotzoniaWizard::creatingAMapPageByPage()
 {
     TScriptedPrompter Prompts;
     Prompts.Answer(TPromptAnswer::Ok);
-    TfrmHotzoniaWizard Wizard(FParser);
+    TfrmHotzoniaWizard Wizard;
     Wizard.show();
     QCOMPARE(Wizard.windowTitle(), "Hotzonia Wizard");
     QCOMPARE(Wizard.size(), QSize(492, 320));
@@ -499,7 +497,7 @@ void tst_TfrmHotzoniaWizard::runWizardResult()
         Click(Wizard, "btnNext"); // Finish
         return Wizard.result();
     });
-    const TWizardResult Result = RunWizard(FParser, &Owner);
+    const TWizardResult Result = RunWizard(&Owner);
     QCOMPARE(Result.Code, wmCreate);
     QCOMPARE(Result.FileName, File("Banner.GIF"));
     QCOMPARE(Result.MapName, "banner");
@@ -508,7 +506,7 @@ void tst_TfrmHotzoniaWizard::runWizardResult()
     QCOMPARE(Prompts.Asked().constFirst().Owner, &Owner);
     QVERIFY(Settings().ShowWizardOnStart());
 
-    // Opening: the code says so and the map name is the chosen map; the parser keeps
+    // Opening: the code says so and the map name is the chosen map; the result carries
     // the parse of the page for loading it.
     Prompts.AnswerDialog([&](QDialog& Wizard) {
         Click(Wizard, "rbOpen");
@@ -520,11 +518,11 @@ void tst_TfrmHotzoniaWizard::runWizardResult()
         Click(Wizard, "btnNext");
         return Wizard.result();
     });
-    const TWizardResult Opened = RunWizard(FParser);
+    const TWizardResult Opened = RunWizard();
     QCOMPARE(Opened.Code, wmOpen);
     QCOMPARE(Opened.FileName, File("two-maps.html"));
     QCOMPARE(Opened.MapName, "footer");
-    QCOMPARE(FParser.UsableMaps(), QStringList({"nav", "footer"}));
+    QCOMPARE(Opened.Page.UsableMaps(), QStringList({"nav", "footer"}));
 }
 
 void tst_TfrmHotzoniaWizard::cancelledWizardKeepsOnlyTheStartUpChoice()
@@ -542,7 +540,7 @@ void tst_TfrmHotzoniaWizard::cancelledWizardKeepsOnlyTheStartUpChoice()
         QTest::keyClick(&Wizard, Qt::Key_Escape);
         return Wizard.result();
     });
-    const TWizardResult Result = RunWizard(FParser);
+    const TWizardResult Result = RunWizard();
     QVERIFY(CheckedOnOpening);
     QCOMPARE(Caption, "Show Wizard each time Quillfern Hotzonia Starts");
     QCOMPARE(Result.Code, wmNone);

@@ -1,6 +1,5 @@
 #include "import/widgets/TfrmHotzoniaWizard.h"
 
-#include "import/THotzoniaParser.h"
 #include "import/widgets/THeaderPanel.h"
 #include "import/widgets/TMapChoicePanel.h"
 #include "support/FileHelpers.h"
@@ -74,8 +73,7 @@ bool AcceptFileDrop(QDropEvent& Event)
 
 } // namespace
 
-TfrmHotzoniaWizard::TfrmHotzoniaWizard(THotzoniaParser& Parser, QWidget* Owner)
-    : QDialog(Owner), FParser(Parser)
+TfrmHotzoniaWizard::TfrmHotzoniaWizard(QWidget* Owner) : QDialog(Owner)
 {
     setObjectName(QStringLiteral("frmHotzoniaWizard"));
     setWindowTitle(QStringLiteral("Hotzonia Wizard"));
@@ -137,7 +135,8 @@ TWizardResult TfrmHotzoniaWizard::Result() const
             .FileName = FullFileName(editFileName->text()),
             .MapName = editMapName->text(),
             .DefaultURL = editDefaultURL->text(),
-            .DefaultTarget = Frame == cboFrame->itemText(0) ? QString() : TargetFromChoice(Frame)};
+            .DefaultTarget = Frame == cboFrame->itemText(0) ? QString() : TargetFromChoice(Frame),
+            .Page = FMode == wmOpen ? FMapPage : TMapPage()};
 }
 
 bool TfrmHotzoniaWizard::ShowOnStartup() const
@@ -238,23 +237,16 @@ void TfrmHotzoniaWizard::NextFromSelectFile()
         return;
     }
 
-    if (!FParser.ParseFile(FileName)) {
-        ShowInformation(QStringLiteral("The HTML file could not be read:\n\n%1\n\n%2")
-                            .arg(QDir::toNativeSeparators(FileName), FParser.ErrorString()),
-                        this);
+    if (const TOpenProblem Problem = FMapPage.Read(FullFileName(FileName));
+        Problem != TOpenProblem::None) {
+        ShowInformation(FMapPage.ProblemText(Problem), this);
         return;
     }
-    const QStringList UsableMaps = FParser.UsableMaps();
-    if (UsableMaps.isEmpty()) {
-        ShowInformation(QStringLiteral("No Image Map was found in the HTML file.\n\n"
-                                       "Please verify your HTML file."),
-                        this);
-        return;
-    }
-    pnlMaps->SetMaps(UsableMaps, FParser.BadImageMaps(), FParser.OrphanMaps());
+    const QStringList UsableMaps = FMapPage.UsableMaps();
+    pnlMaps->SetMaps(UsableMaps, FMapPage.BadImageMaps(), FMapPage.OrphanMaps());
     editMapName->setText(UsableMaps.constFirst());
     const bool BothKindsUnusable =
-        !FParser.BadImageMaps().isEmpty() && !FParser.OrphanMaps().isEmpty();
+        !FMapPage.BadImageMaps().isEmpty() && !FMapPage.OrphanMaps().isEmpty();
     DisplayPage(UsableMaps.size() == 1 && !BothKindsUnusable ? wpFinished : wpSelectMap);
 }
 
@@ -323,9 +315,9 @@ void TfrmHotzoniaWizard::timerFileDropTimer()
                         this);
 }
 
-TWizardResult RunWizard(THotzoniaParser& Parser, QWidget* Owner)
+TWizardResult RunWizard(QWidget* Owner)
 {
-    TfrmHotzoniaWizard Wizard(Parser, Owner);
+    TfrmHotzoniaWizard Wizard(Owner);
     const bool Finished = Prompter().ExecDialog(Wizard) == QDialog::Accepted;
     Settings().SetShowWizardOnStart(Wizard.ShowOnStartup());
     return Finished ? Wizard.Result() : TWizardResult{};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "import/TMapPage.h"
+
 #include <QDialog>
 #include <QTimer>
 
@@ -11,7 +13,6 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class THeaderPanel;
-class THotzoniaParser;
 class TMapChoicePanel;
 
 // What the wizard is doing, and the result code of RunWizard.
@@ -23,7 +24,8 @@ enum TWizardMode : quint8
 };
 
 // What the user chose in the wizard. The default URL and target are only asked for a
-// new map; an opened map keeps those of its page.
+// new map; an opened map keeps those of its page. Page is the page as the wizard read
+// it, for opening the chosen map.
 struct TWizardResult
 {
     TWizardMode Code = wmNone;
@@ -31,6 +33,7 @@ struct TWizardResult
     QString MapName{};
     QString DefaultURL{};
     QString DefaultTarget{};
+    TMapPage Page{};
 };
 
 // Walks the user page by page through starting a map: a new map from a picture file,
@@ -52,9 +55,7 @@ public:
         wpDone = 5 // finished with OK
     };
 
-    // Opening a map parses the HTML file with Parser, which keeps that parse for
-    // loading the chosen map afterwards.
-    explicit TfrmHotzoniaWizard(THotzoniaParser& Parser, QWidget* Owner = nullptr);
+    explicit TfrmHotzoniaWizard(QWidget* Owner = nullptr);
 
     int Page() const { return FPage; }
     TWizardMode Mode() const { return FMode; }
@@ -81,7 +82,7 @@ private:
     void btnBrowseFileClick();
     void timerFileDropTimer();
 
-    THotzoniaParser& FParser;
+    TMapPage FMapPage; // the HTML file, read on leaving the file page
     TWizardMode FMode = wmNone;
     int FPage = wpSelectType;
     QString FDroppedFile;
@@ -119,4 +120,4 @@ private:
 // Runs the wizard modally from its first page. Cancelled, the result has code wmNone
 // and empty texts. Either way the start-up check box becomes the ShowWizardOnStart
 // option.
-TWizardResult RunWizard(THotzoniaParser& Parser, QWidget* Owner = nullptr);
+TWizardResult RunWizard(QWidget* Owner = nullptr);

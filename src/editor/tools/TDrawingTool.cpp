@@ -1,0 +1,20 @@
+#include "editor/tools/TDrawingTool.h"
+
+#include "editor/tools/TCircleTool.h"
+#include "editor/tools/TPolygonTool.h"
+#include "editor/tools/TRectangleTool.h"
+
+std::unique_ptr<TDrawingTool> MakeDrawingTool(TAreaStyle Kind, TToolHost& Host)
+{
+    switch (Kind) {
+    case asRectangle:
+        return std::make_unique<TRectangleTool>(Host);
+    case asCircle:
+        return std::make_unique<TCircleTool>(Host);
+    case asPolygon:
+        return std::make_unique<TPolygonTool>(Host);
+    case asNone:
+        break;
+    }
+    return nullptr;
+}

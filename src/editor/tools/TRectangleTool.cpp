@@ -1,0 +1,56 @@
+#include "editor/tools/TRectangleTool.h"
+
+#include "document/AreaGeometry.h"
+#include "editor/TEditorCursors.h"
+
+namespace {
+
+const QString StartPrompt = QStringLiteral("Click upper left corner of new area ONCE to begin");
+
+} // namespace
+
+QString TRectangleTool::Prompt() const
+{
+    return StartPrompt;
+}
+
+int TRectangleTool::Cursor() const
+{
+    return crAreaRect;
+}
+
+void TRectangleTool::Begin(QPoint At)
+{
+    SetActive(true);
+    FAnchor = FCurrent = At;
+    Host().ShowPrompt(QStringLiteral("Click bottom right corner"));
+}
+
+void TRectangleTool::Track(QPoint At)
+{
+    FCurrent = At;
+    Host().ShowFigure(Figure());
+}
+
+void TRectangleTool::Click(QPoint)
+{
+    // The second corner is the last point seen inside the picture, not the release.
+    const TAreaRec Area = RectAreaSpanning(Host().ToPicture(FAnchor), Host().ToPicture(FCurrent));
+    Reset();
+    Host().AddDrawnArea(Area, QStringLiteral("Add Rectangle"), StartPrompt);
+}
+
+void TRectangleTool::Cancel()
+{
+    Reset();
+    Host().ShowFigure({});
+    Host().ShowPrompt(QStringLiteral("Click upper left corner"));
+}
+
+TRubberFigure TRectangleTool::Figure() const
+{
+    TRubberFigure Figure;
+    Figure.Lines << QPolygon({FAnchor, QPoint(FAnchor.x(), FCurrent.y()), FCurrent})
+                 << QPolygon({FAnchor, QPoint(FCurrent.x(), FAnchor.y()), FCurrent});
+    return Figure;
+}

@@ -1,0 +1,81 @@
+#include "import/TMapPage.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+TOpenProblem TMapPage::Read(const QString& FileName)
+{
+    FFileName = FileName;
+    if (!QFileInfo::exists(FileName))
+        return TOpenProblem::FileNotFound;
+    if (!FParser.ParseFile(FileName))
+        return TOpenProblem::Unreadable;
+    return UsableMaps().isEmpty() ? TOpenProblem::NoUsableMap : TOpenProblem::None;
+}
+
+void TMapPage::ReadHtml(QByteArrayView Html)
+{
+    FFileName.clear();
+    FParser.ParseHtml(Html);
+}
+
+TOpenedMap TMapPage::OpenMap(const QString& MapName) const
+{
+    TOpenedMap Opened;
+    QString ImageSource;
+    qint32 MapSeq = 0;
+    if (!FParser.GetMapInfo(MapName, ImageSource, MapSeq)) {
+        Opened.Problem = TOpenProblem::NoImageForMap;
+        return Opened;
+    }
+    TImportedMap Imported = ImportMap(FParser, MapSeq);
+    Opened.Map = std::move(Imported.Map);
+    Opened.LeftOut = Imported.LeftOut;
+    // The page's image refers to the map by this name: saving must keep it.
+    Opened.Map.SetMapName(MapName);
+    if (ImageSource.isEmpty())
+        Opened.Problem = TOpenProblem::NoImageInMap;
+    else
+        Opened.Map.SetGraphicFilename(FFileName.isEmpty() ? ImageSource
+                                                          : PicturePathFor(FFileName, ImageSource));
+    return Opened;
+}
+
+QString TMapPage::ProblemText(TOpenProblem Problem) const
+{
+    switch (Problem) {
+    case TOpenProblem::None:
+        break;
+    case TOpenProblem::FileNotFound:
+        return u"File Not Found:\n\n"_s + FFileName;
+    case TOpenProblem::Unreadable:
+        return u"The HTML file could not be read:\n\n%1\n\n%2"_s.arg(
+            QDir::toNativeSeparators(FFileName), FParser.ErrorString());
+    case TOpenProblem::NoUsableMap:
+        return u"No Image Map was found in the HTML file.\n\nPlease verify your HTML file."_s;
+    case TOpenProblem::NoImageForMap:
+        return u"An Image for that image map was not found\n\nPlease verify your HTML file."_s;
+    case TOpenProblem::NoImageInMap:
+        return u"No Image was found in the image map.\n\nPlease verify your HTML file."_s;
+    }
+    return QString();
+}
+
+QString LeftOutAreasMessage(int Count, const QString& MapName)
+{
+    if (Count == 1)
+        return u"1 area of the map \"%1\" was left out: it has too few coordinates to be an "
+               u"area."_s.arg(MapName);
+    return u"%1 areas of the map \"%2\" were left out: they have too few coordinates to be "
+           u"areas."_s.arg(Count)
+               .arg(MapName);
+}
+
+QString PictureNotOpenedMessage(const QString& MapName, const QString& Reason)
+{
+    return u"The picture of the map \"%1\" could not be opened.\n\n%2"_s.arg(MapName, Reason);
+}
