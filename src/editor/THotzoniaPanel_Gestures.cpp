@@ -194,7 +194,7 @@ TRubberFigure THotzoniaPanel::OutlineFigure(const TAreaRec& Shape) const
 void THotzoniaPanel::BeginMove(int Index, int X, int Y)
 {
     const TMoveGesture& Move =
-        FGesture.emplace<TMoveGesture>(Index, QPoint(X, Y), FMap.Area(Index));
+        FGesture.emplace<TMoveGesture>(TMoveGesture{Index, QPoint(X, Y), FMap.Area(Index)});
     SetRubberBand(OutlineFigure(Move.Outline));
     ShowStatus(QStringLiteral("Moving area..."));
 }
@@ -224,7 +224,7 @@ void THotzoniaPanel::EndMove()
 void THotzoniaPanel::BeginResize(int Index, int Handle, QPoint Picture)
 {
     const TResizeGesture& Resize =
-        FGesture.emplace<TResizeGesture>(Index, Handle, Picture, FMap.Area(Index));
+        FGesture.emplace<TResizeGesture>(TResizeGesture{Index, Handle, Picture, FMap.Area(Index)});
     SetRubberBand(ResizeFigure(Resize));
     ShowStatus(QStringLiteral("Resizing area..."));
 }
