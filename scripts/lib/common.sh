@@ -8,7 +8,7 @@ HOTZONIA_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-webengine-dev
     xvfb xauth xdotool fonts-dejavu-core
-    libbenchmark-dev clang clang-format libclang-rt-14-dev
+    libbenchmark-dev clang clang-format clang-tidy libclang-rt-14-dev
     desktop-file-utils appstream shared-mime-info dpkg-dev file
 )
 

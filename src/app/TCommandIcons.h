@@ -4,9 +4,9 @@
 
 // The program's own pictures for its commands, drawn as SVG and built into the program.
 
-// The picture of the command with this tag, or a null icon for a tag without one. The
-// recent-file entries (10107) have none of their own: they show RecentPictureIcon() or
-// RecentHtmlIcon() by the kind of file.
+// The picture the command table names for the command with this tag, or a null icon for a
+// tag without one. The recent-file entries (cmRecentFile) have none of their own: they show
+// RecentPictureIcon() or RecentHtmlIcon() by the kind of file.
 QIcon CommandIcon(int Tag);
 
 QIcon AppIcon();

@@ -54,22 +54,43 @@ enum THotzoniaCommand : int
     cmHTMLSelectAll = 10802,
 };
 
+// How a command's keys reach it.
+enum class TKeyHandling
+{
+    // A shortcut of the whole window.
+    Shortcut,
+    // Shown beside the caption, but run by the window's own key handling when the key is
+    // released (with the modifiers held when it went down), wherever the focus is.
+    OnRelease,
+    // The same, but only while the Design page or the picture has the focus, so that
+    // text fields keep their own Ctrl+C, Ctrl+V, Ctrl+X and Del.
+    OnReleaseInDesign,
+};
+
+// All there is to know about one command: each row makes, names, draws and connects one
+// action.
 struct TCommandSpec
 {
     int Tag;
     QString Item;    // the action's object name, such as "miSave"
     QString Caption; // with its accelerator, such as "&Save Map"
-    QKeySequence Shortcut;
-    // Shown beside the caption, but handled by the window's own key handling (on
-    // release, and only where it makes sense), not as a global shortcut.
-    bool KeyHandledByWindow = false;
+    QString Icon;    // the picture's name among the program's icons, such as "save"
+    QKeySequence Shortcut = {};
+    TKeyHandling KeyHandling = TKeyHandling::Shortcut;
     // More keys for the same command, such as Ctrl+Shift+Z beside Ctrl+Y, or the
     // platform's zoom keys beside Ctrl+=.
     QList<QKeySequence> AlternateShortcuts = {};
 
     // The caption without "&" and the ellipsis, followed by the shortcut.
     QString Hint() const;
+    // Every key of the command: its shortcut, then the alternates.
+    QList<QKeySequence> AllShortcuts() const;
+    // For the window's own key handling: Key was released with Modifiers held. A shortcut
+    // without modifiers takes its key with any of them.
+    bool IsReleasedBy(int Key, Qt::KeyboardModifiers Modifiers) const;
 };
 
 // Every command but the recent-file entries, which are made as the menu opens.
 const QList<TCommandSpec>& CommandTable();
+// The row of the command with this tag; null for a tag without one.
+const TCommandSpec* FindCommand(int Tag);

@@ -213,20 +213,20 @@ void THotzoniaPropertyPanels::CreateMapGrid(QWidget* Parent)
     vgMapProp->setObjectName(QStringLiteral("vgMapProp"));
     vgMapProp->SetCancelOnExit(false);
     erMapPropName = &vgMapProp->AddRow(
-        {.Tag = 0,
+        {.Tag = mgName,
          .Caption = QStringLiteral("Name"),
          .MaxLength = MaxAreaTextLength,
          .Bold = true,
          .Hint = QStringLiteral("(Required) This is the name for the map which the image will "
                                 "refer to. Each map name on a page should be unique.")});
     erMapPropDefUrl = &vgMapProp->AddRow(
-        {.Tag = 1,
+        {.Tag = mgDefaultURL,
          .Caption = QStringLiteral("Default URL"),
          .MaxLength = MaxAreaTextLength,
          .Hint = QStringLiteral("(Optional) This is the URL (address) which the user will be "
                                 "sent to when they click on a non-area.")});
     erMapPropDefTarget = &vgMapProp->AddRow(
-        {.Tag = 2,
+        {.Tag = mgDefaultTarget,
          .Caption = QStringLiteral("Default Target"),
          .Editor = TPropertyEditor::DropDownList,
          .MaxLength = MaxAreaTextLength,
@@ -243,23 +243,23 @@ void THotzoniaPropertyPanels::CreateImageGrid(QWidget* Parent)
     vgImageProp->setObjectName(QStringLiteral("vgImageProp"));
     vgImageProp->SetCancelOnExit(false);
     erImgPropFileName = &vgImageProp->AddRow(
-        {.Tag = 0,
+        {.Tag = igFileName,
          .Caption = QStringLiteral("File"),
          .Editor = TPropertyEditor::EllipsisText,
          .Bold = true,
          .Hint = QStringLiteral("This is the filename of the image for the image map.")});
     erImgPropFileType = &vgImageProp->AddRow(
-        {.Tag = 1,
+        {.Tag = igFileType,
          .Caption = QStringLiteral("Type"),
          .Editor = TPropertyEditor::Label,
          .Hint = QStringLiteral("(Read-Only) This is the type of the currently loaded image.")});
     erImgPropSize = &vgImageProp->AddRow(
-        {.Tag = 2,
+        {.Tag = igSize,
          .Caption = QStringLiteral("Size"),
          .Editor = TPropertyEditor::Label,
          .Hint = QStringLiteral("(Read-Only) This is the size of the currenly loaded image.")});
     erImgPropColorDepth = &vgImageProp->AddRow(
-        {.Tag = 3,
+        {.Tag = igColorDepth,
          .Caption = QStringLiteral("Color Depth"),
          .Editor = TPropertyEditor::Label,
          .Hint =

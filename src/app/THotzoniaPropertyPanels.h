@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/THotzoniaCommands.h"
+#include "document/TMapDocument.h"
+
 #include <QFlags>
 #include <QObject>
 #include <QPointer>
@@ -27,9 +30,25 @@ Q_DECLARE_FLAGS(TRefreshPanels, TRefreshPanel)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TRefreshPanels)
 
 // The area grid's rows are tagged with the TAreaProperty they edit; the read-only
-// Shape row comes last with this tag. The map and image grids tag their rows 0, 1, ...
-// from the top.
-inline constexpr int AreaShapeTag = 5;
+// Shape row comes last with this tag.
+inline constexpr int AreaShapeTag = apMouseOverText + 1;
+
+// The map grid's rows, tagged from the top.
+enum TMapGridRow : int
+{
+    mgName,
+    mgDefaultURL,
+    mgDefaultTarget
+};
+
+// The image grid's rows, tagged from the top.
+enum TImageGridRow : int
+{
+    igFileName,
+    igFileType,
+    igSize,
+    igColorDepth
+};
 
 // The property panels beside the editor: the selected area's properties, the map's
 // properties, facts about the picture, and a hint panel that explains the row being
@@ -47,8 +66,8 @@ class THotzoniaPropertyPanels : public QObject
 public:
     // The File row's button changes the picture when the host allows it, otherwise it
     // opens a picture for a new map.
-    static constexpr int ChangeImageCommand = 10106;
-    static constexpr int NewMapCommand = 10100;
+    static constexpr int ChangeImageCommand = cmChangeImage;
+    static constexpr int NewMapCommand = cmNew;
 
     THotzoniaPropertyPanels(THotzoniaPanel& Editor, QWidget* Parent);
     ~THotzoniaPropertyPanels() override;

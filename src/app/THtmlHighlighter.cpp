@@ -93,8 +93,8 @@ void THtmlHighlighter::highlightBlock(const QString& Text)
 
 int THtmlHighlighter::HighlightComment(const QString& Text, int Pos)
 {
-    const int End = Text.indexOf(CommentEnd, Pos);
-    const int Stop = End < 0 ? Text.size() : End + CommentEnd.size();
+    const int End = int(Text.indexOf(CommentEnd, Pos));
+    const int Stop = int(End < 0 ? Text.size() : End + CommentEnd.size());
     setFormat(Pos, Stop - Pos, FFormats[htComment]);
     if (End >= 0)
         FState = bsText;
@@ -104,18 +104,18 @@ int THtmlHighlighter::HighlightComment(const QString& Text, int Pos)
 // Plain text up to the next tag or comment, with its entities.
 int THtmlHighlighter::HighlightText(const QString& Text, int Pos)
 {
-    int Open = Text.indexOf(u'<', Pos);
+    int Open = int(Text.indexOf(u'<', Pos));
     while (Open >= 0 && !OpensTag(Text, Open))
-        Open = Text.indexOf(u'<', Open + 1);
-    const int Stop = Open < 0 ? Text.size() : Open;
+        Open = int(Text.indexOf(u'<', Open + 1));
+    const int Stop = Open < 0 ? int(Text.size()) : Open;
     HighlightEntities(Text, Pos, Stop);
     if (Open < 0)
         return Stop;
 
     if (QStringView(Text).sliced(Open).startsWith(CommentStart)) {
         FState = bsComment;
-        setFormat(Open, CommentStart.size(), FFormats[htComment]);
-        return Open + CommentStart.size();
+        setFormat(Open, int(CommentStart.size()), FFormats[htComment]);
+        return Open + int(CommentStart.size());
     }
     // '<', then '/', '!' or '?', then the element's name.
     int NameEnd = Open + 2;
@@ -164,8 +164,8 @@ int THtmlHighlighter::HighlightInsideTag(const QString& Text, int Pos)
 // later line.
 int THtmlHighlighter::HighlightQuoted(const QString& Text, int Pos, QChar Quote)
 {
-    const int Close = Text.indexOf(Quote, Pos);
-    const int Stop = Close < 0 ? Text.size() : Close + 1;
+    const int Close = int(Text.indexOf(Quote, Pos));
+    const int Stop = Close < 0 ? int(Text.size()) : Close + 1;
     setFormat(Pos, Stop - Pos, FFormats[htValue]);
     HighlightEntities(Text, Pos, Stop);
     if (Close >= 0)
@@ -177,12 +177,12 @@ void THtmlHighlighter::HighlightEntities(const QString& Text, int From, int To)
 {
     static const QRegularExpression Entity(
         QStringLiteral("&(?:#[0-9]+|#[xX][0-9A-Fa-f]+|[A-Za-z][A-Za-z0-9]*);"));
-    for (int Amp = Text.indexOf(u'&', From); Amp >= 0 && Amp < To;
-         Amp = Text.indexOf(u'&', Amp + 1)) {
+    for (int Amp = int(Text.indexOf(u'&', From)); Amp >= 0 && Amp < To;
+         Amp = int(Text.indexOf(u'&', Amp + 1))) {
         const QRegularExpressionMatch Match =
             Entity.match(Text, Amp, QRegularExpression::NormalMatch,
                          QRegularExpression::AnchorAtOffsetMatchOption);
         if (Match.hasMatch() && Match.capturedEnd() <= To)
-            setFormat(Amp, Match.capturedLength(), FFormats[htEntity]);
+            setFormat(Amp, int(Match.capturedLength()), FFormats[htEntity]);
     }
 }

@@ -38,7 +38,8 @@ QList<TRulerMark> TRuler::TickPositions(double ViewPosition, double UnitScale, i
     for (auto Unit = static_cast<long long>(std::ceil(ViewPosition / Step)) * Step;; Unit += Step) {
         // The small allowance keeps a unit that lands exactly on a pixel from rounding down
         // to the one before through the division in the view position.
-        const int Pixel = static_cast<int>(std::floor((Unit - ViewPosition) * UnitScale + 1e-9));
+        const int Pixel = static_cast<int>(
+            std::floor((static_cast<double>(Unit) - ViewPosition) * UnitScale + 1e-9));
         if (Pixel >= Length)
             break;
         const bool Labelled = Unit % LabelSpacing == 0;

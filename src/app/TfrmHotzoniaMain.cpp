@@ -216,12 +216,12 @@ void TfrmHotzoniaMain::CreateDocks()
     FPanels = std::make_unique<THotzoniaPropertyPanels>(*FEditor, this);
     FPanels->IsCommandEnabled = [this](int Tag) { return Command(Tag)->isEnabled(); };
     FPanels->RunCommand = [this](int Tag) { MenuClick(Command(Tag)); };
-    AddDock(QStringLiteral("dkPanelArea"), QStringLiteral("Area Properties"), FPanels->AreaPanel(),
-            Qt::RightDockWidgetArea);
-    AddDock(QStringLiteral("dkPanelMap"), QStringLiteral("Map Properties"), FPanels->MapPanel(),
-            Qt::RightDockWidgetArea);
-    AddDock(QStringLiteral("dkPanelImage"), QStringLiteral("Image Properties"),
-            FPanels->ImagePanel(), Qt::RightDockWidgetArea);
+    dkPanelArea = AddDock(QStringLiteral("dkPanelArea"), QStringLiteral("Area Properties"),
+                          FPanels->AreaPanel(), Qt::RightDockWidgetArea);
+    dkPanelMap = AddDock(QStringLiteral("dkPanelMap"), QStringLiteral("Map Properties"),
+                         FPanels->MapPanel(), Qt::RightDockWidgetArea);
+    dkPanelImage = AddDock(QStringLiteral("dkPanelImage"), QStringLiteral("Image Properties"),
+                           FPanels->ImagePanel(), Qt::RightDockWidgetArea);
     QDockWidget* Hint = AddDock(QStringLiteral("dkPanelHint"), QStringLiteral("Property Hint"),
                                 FPanels->HintPanel(), Qt::RightDockWidgetArea);
     FPanels->OnHintCaptionChanged = [Hint](QObject*, const QString& Caption) {
@@ -247,7 +247,7 @@ void TfrmHotzoniaMain::CreateDocks()
 void TfrmHotzoniaMain::SetDockSizes(int HtmlHeight, int PropertiesWidth)
 {
     resizeDocks({dkPanelHTML}, {HtmlHeight}, Qt::Vertical);
-    resizeDocks({FDocks.first()}, {PropertiesWidth}, Qt::Horizontal);
+    resizeDocks({dkPanelArea}, {PropertiesWidth}, Qt::Horizontal);
 }
 
 void TfrmHotzoniaMain::CreateStatusBar()
@@ -327,7 +327,7 @@ void TfrmHotzoniaMain::closeEvent(QCloseEvent* Event)
     }
     timerRuler.stop();
     Settings().SetHTMLViewSize(dkPanelHTML->height());
-    Settings().SetPropViewSize(FDocks.first()->width());
+    Settings().SetPropViewSize(dkPanelArea->width());
     QString Error;
     if (!SaveSettings(&Error))
         ShowInformation(Error, this);
@@ -374,24 +374,15 @@ void TfrmHotzoniaMain::FormKeyUp(QKeyEvent* Event)
         Modifiers = FKeyDownModifiers;
         FKeyDown = 0;
     }
-    const auto Run = [this](int Tag) {
-        if (Command(Tag)->isEnabled())
-            MenuClick(Command(Tag));
-    };
     if (Event->key() == Qt::Key_F11 && Modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
         ToggleDockable();
-    if (Modifiers == Qt::ControlModifier && DesignSurfaceFocused()) {
-        if (Event->key() == Qt::Key_C)
-            Run(cmCopy);
-        else if (Event->key() == Qt::Key_V)
-            Run(cmPaste);
-        else if (Event->key() == Qt::Key_X)
-            Run(cmCut);
+    for (const TCommandSpec& Spec : CommandTable()) {
+        const bool Handled =
+            Spec.KeyHandling == TKeyHandling::OnRelease ||
+            (Spec.KeyHandling == TKeyHandling::OnReleaseInDesign && DesignSurfaceFocused());
+        if (Handled && Spec.IsReleasedBy(Event->key(), Modifiers) && Command(Spec.Tag)->isEnabled())
+            MenuClick(Command(Spec.Tag));
     }
-    if (Event->key() == Qt::Key_Delete && DesignSurfaceFocused())
-        Run(cmDelete);
-    if (Event->key() == Qt::Key_F1)
-        MenuClick(Command(cmHelpContents));
 }
 
 bool TfrmHotzoniaMain::NudgeKeyPressed(const QKeyEvent* Event)
@@ -523,11 +514,11 @@ void TfrmHotzoniaMain::RefreshPanels(TRefreshPanels Which)
     FPanels->RefreshPanels(Which);
 }
 
-void TfrmHotzoniaMain::FocusGrid(int DockIndex, TPropertyGrid& Grid)
+void TfrmHotzoniaMain::FocusGrid(QDockWidget* Dock, TPropertyGrid& Grid)
 {
     // A hidden or tabbed dock cannot take the focus until it is shown.
-    FDocks.at(DockIndex)->show();
-    FDocks.at(DockIndex)->raise();
+    Dock->show();
+    Dock->raise();
     FPanels->FocusPropertyGrid(Grid);
 }
 

@@ -44,6 +44,8 @@ public:
 
     THotzoniaPanel& Editor() const { return *FEditor; }
     QAction* Command(int Tag) const { return FCommands.value(Tag); }
+    // Whether the command with this tag has something to run.
+    bool CanRun(int Tag) const { return FActions.contains(Tag); }
 
     // Runs the command of Item (cancelling an unfinished figure first), then updates
     // the command states and the tool buttons.
@@ -173,7 +175,7 @@ private:
     // The three hatch colours from the options.
     void ApplyAreaColors();
     void ToggleDockable();
-    void FocusGrid(int DockIndex, TPropertyGrid& Grid);
+    void FocusGrid(QDockWidget* Dock, TPropertyGrid& Grid);
     void SetDockSizes(int HtmlHeight, int PropertiesWidth);
     // The page of the map when it was saved, else its picture; empty without a map.
     QString CurrentMapFile() const;
@@ -228,6 +230,9 @@ private:
     QMenu* pumContext = nullptr;
     QMenu* pumHTML = nullptr;
     QList<QDockWidget*> FDocks; // area, map, image, hint, HTML
+    QDockWidget* dkPanelArea = nullptr;
+    QDockWidget* dkPanelMap = nullptr;
+    QDockWidget* dkPanelImage = nullptr;
     QDockWidget* dkPanelHTML = nullptr;
     QLabel* spCoordinates = nullptr;
     QLabel* spMain = nullptr;

@@ -33,11 +33,9 @@ void TfrmHotzoniaMain::CreateCommands()
         Item->setObjectName(Spec.Item);
         Item->setData(Spec.Tag);
         Item->setIcon(CommandIcon(Spec.Tag));
-        Item->setShortcut(Spec.Shortcut);
-        if (!Spec.AlternateShortcuts.isEmpty())
-            Item->setShortcuts(QList<QKeySequence>{Spec.Shortcut} + Spec.AlternateShortcuts);
+        Item->setShortcuts(Spec.AllShortcuts());
         // Shown in the menus, but left to the window's own key handling.
-        if (Spec.KeyHandledByWindow)
+        if (Spec.KeyHandling != TKeyHandling::Shortcut)
             Item->setShortcutContext(Qt::WidgetShortcut);
         Item->setToolTip(Spec.Hint());
         Item->setStatusTip(Spec.Hint());
@@ -53,8 +51,6 @@ void TfrmHotzoniaMain::CreateCommands()
     for (int Tag : {cmViewDesign, cmViewPreview})
         FViewGroup->addAction(Command(Tag))->setCheckable(true);
     Command(cmViewDesign)->setChecked(true);
-    Command(cmViewDesign)->setText(QStringLiteral("Design Tab"));
-    Command(cmViewPreview)->setText(QStringLiteral("Preview Tab"));
     Command(cmRuler)->setCheckable(true);
     Command(cmRuler)->setChecked(true);
 
@@ -112,9 +108,9 @@ void TfrmHotzoniaMain::CreateCommands()
              FPanels->PostPendingAreaEdit();
              FEditor->Edits().CopyArea();
          }},
-        {cmAreaProperties, [this] { FocusGrid(0, FPanels->AreaGrid()); }},
-        {cmMapProperties, [this] { FocusGrid(1, FPanels->MapGrid()); }},
-        {cmImageInfo, [this] { FocusGrid(2, FPanels->ImageGrid()); }},
+        {cmAreaProperties, [this] { FocusGrid(dkPanelArea, FPanels->AreaGrid()); }},
+        {cmMapProperties, [this] { FocusGrid(dkPanelMap, FPanels->MapGrid()); }},
+        {cmImageInfo, [this] { FocusGrid(dkPanelImage, FPanels->ImageGrid()); }},
         {cmPaste,
          [this] {
              // A value being typed goes to the area it was typed for; a message about

@@ -307,7 +307,7 @@ void TfrmHotzoniaMain::OpenFromHtml(QString FileName)
     if (const TOpenProblem Problem = Page.Read(FileName); Problem != TOpenProblem::None) {
         ShowInformation(Page.ProblemText(Problem), this);
     } else {
-        const QStringList Usable = Page.UsableMaps();
+        const QStringList& Usable = Page.UsableMaps();
         const int Chosen = Usable.size() == 1
                                ? 0
                                : ChooseMap(Usable, Page.BadImageMaps(), Page.OrphanMaps(), this);

@@ -48,7 +48,7 @@ struct TDisplayBox
 
 QColor ToQColor(TColor Color)
 {
-    return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
+    return QColor(int(Color & 0xFF), int((Color >> 8) & 0xFF), int((Color >> 16) & 0xFF));
 }
 
 QBrush HatchBrush(TColor Color)

@@ -199,7 +199,7 @@ QString PicturePathFor(const QString& HtmlFileName, QString ImageSource)
 {
     ImageSource.replace(u'\\', u'/');
     const QString PageFolder = QFileInfo(HtmlFileName).absolutePath();
-    const QString AsWritten = QDir::cleanPath(PageFolder + u'/' + ImageSource);
+    QString AsWritten = QDir::cleanPath(PageFolder + u'/' + ImageSource);
     if (QFileInfo::exists(AsWritten))
         return AsWritten;
 

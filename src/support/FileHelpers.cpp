@@ -24,7 +24,7 @@ QString FileExtension(const QString& FileName)
 
 QString AppFolder()
 {
-    const QString Folder = ModuleFolder();
+    QString Folder = ModuleFolder();
     if (!Folder.isEmpty())
         return Folder;
     return AddBackslash(QCoreApplication::applicationDirPath());
@@ -43,7 +43,7 @@ QString ModuleFolder()
 QString ConfigFolder()
 {
     static const QString Folder = [] {
-        const QString Chosen = ChooseConfigFolder(
+        QString Chosen = ChooseConfigFolder(
             AppFolder(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
         QDir().mkpath(Chosen);
         return Chosen;
@@ -136,7 +136,7 @@ QString AddBackslash(const QString& Folder)
 
 QString FileNameNoExt(const QString& Path)
 {
-    const QString Name = QFileInfo(Path).fileName();
+    QString Name = QFileInfo(Path).fileName();
     if (Name.isEmpty())
         return Name;
     return CopyLeft(Name, int(Name.size() - FileExtension(Name).size()));
@@ -161,7 +161,7 @@ QString MakeTempFile(const QString& Folder, const QString& Prefix)
     for (int Attempt = 0; Attempt < 100; ++Attempt) {
         const QString Unique =
             QString::number(QRandomGenerator::global()->bounded(0x10000), 16).toUpper();
-        const QString Name = Dir.filePath(Prefix.left(3) + Unique + QStringLiteral(".tmp"));
+        QString Name = Dir.filePath(Prefix.left(3) + Unique + QStringLiteral(".tmp"));
         QFile File(Name);
         if (File.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return Name;

@@ -1,8 +1,7 @@
 // Testing the map outside the Preview page: temporary pages for the default and the
 // favourite browser, where they go and when they go away, and copying the map code.
 // No browser is started: the shell launcher records what would have been opened.
-#include "../editor/PictureFiles.h"
-#include "StoredOptions.h"
+#include "MainWindowFixture.h"
 #include "app/TfrmHotzoniaMain.h"
 #include "editor/THotzoniaPanel.h"
 #include "support/FileHelpers.h"
@@ -33,7 +32,7 @@ struct TLaunch
 
 } // namespace
 
-class tst_BrowserTesting : public QObject
+class tst_BrowserTesting : public QObject, TMainWindowFixture
 {
     Q_OBJECT
 
@@ -52,16 +51,12 @@ private:
     QString NewMap(const QString& Folder);
     QString MakeProgram(const QString& Name);
 
-    std::unique_ptr<QTemporaryDir> FFolder;
-    std::unique_ptr<TfrmHotzoniaMain> FWindow;
     QList<TLaunch> FLaunches;
     TShellLauncher FPreviousLauncher;
 };
 
 void tst_BrowserTesting::init()
 {
-    StoredOptions::Reset();
-    FFolder = std::make_unique<QTemporaryDir>();
     FLaunches.clear();
     FPreviousLauncher = InstallShellLauncher(
         {[this](const QUrl& Url) {
@@ -72,15 +67,12 @@ void tst_BrowserTesting::init()
              FLaunches.append({Program, Arguments, {}});
              return true;
          }});
-    FWindow = std::make_unique<TfrmHotzoniaMain>();
-    FWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FWindow.get()));
+    QVERIFY(OpenWindow(TWaitFor::Exposed));
 }
 
 void tst_BrowserTesting::cleanup()
 {
-    FWindow->Editor().ClearMap();
-    FWindow.reset();
+    CloseWindow();
     InstallShellLauncher(FPreviousLauncher);
 }
 
@@ -88,8 +80,8 @@ void tst_BrowserTesting::cleanup()
 QString tst_BrowserTesting::NewMap(const QString& Folder)
 {
     QDir().mkpath(Folder);
-    const QString Path = PictureFiles::WriteImage(Folder, QStringLiteral("banner.png"),
-                                                  PictureFiles::Filled(200, 100, Qt::white), "png");
+    QString Path = PictureFiles::WriteImage(Folder, QStringLiteral("banner.png"),
+                                            PictureFiles::Filled(200, 100, Qt::white), "png");
     if (!FWindow->NewMapFromPicture(Path))
         return QString();
     FWindow->Editor().Map().AddArea(RectArea(10, 10, 60, 40, {.URL = QStringLiteral("shop.html")}));
@@ -98,7 +90,7 @@ QString tst_BrowserTesting::NewMap(const QString& Folder)
 
 QString tst_BrowserTesting::MakeProgram(const QString& Name)
 {
-    const QString Path =
+    QString Path =
         PictureFiles::WriteBytes(FFolder->path(), Name, QByteArrayLiteral("#!/bin/sh\n"));
     QFile::setPermissions(Path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return Path;
@@ -135,7 +127,7 @@ void tst_BrowserTesting::pagesGoToThePageFolder()
     QVERIFY(Pages.at(0) != Pages.at(1));
     const QString Expected = QDir(FFolder->filePath(PageFolder)).canonicalPath();
     for (int Index = 0; Index < 2; ++Index) {
-        const QString Page = Pages.at(Index);
+        const QString& Page = Pages.at(Index);
         QCOMPARE(FLaunches.at(Index).Url, QUrl::fromLocalFile(Page));
         QCOMPARE(QFileInfo(Page).canonicalPath(), Expected);
         QVERIFY2(QFileInfo(Page).fileName().startsWith(QLatin1String("~mp")), qPrintable(Page));
@@ -231,8 +223,7 @@ void tst_BrowserTesting::favoriteBrowserThatIsGoneIsAskedForAgain()
 void tst_BrowserTesting::copyMapNeedsAreas()
 {
     TScriptedPrompter Prompter;
-    const QString Path = PictureFiles::WriteImage(FFolder->path(), QStringLiteral("empty.png"),
-                                                  PictureFiles::Filled(50, 50, Qt::white), "png");
+    const QString Path = Picture(QStringLiteral("empty.png"), 50, 50);
     QVERIFY(FWindow->NewMapFromPicture(Path));
     QGuiApplication::clipboard()->setText(QStringLiteral("left alone"));
 

@@ -1,8 +1,7 @@
 // The window's editing comforts: undo and redo commands, arrow-key nudging, the
 // vertex and order entries of the pop-up menu, and the reminder of missing links and
 // alt texts. Every question is answered by the scripted prompter.
-#include "../editor/PictureFiles.h"
-#include "StoredOptions.h"
+#include "MainWindowFixture.h"
 #include "app/TPropertyGrid.h"
 #include "app/TfrmHotzoniaMain.h"
 #include "editor/THotzoniaPanel.h"
@@ -19,7 +18,7 @@
 #include <QToolBar>
 #include <QtTest>
 
-class tst_EditingCommands : public QObject
+class tst_EditingCommands : public QObject, TMainWindowFixture
 {
     Q_OBJECT
 
@@ -43,11 +42,6 @@ private Q_SLOTS:
 private:
     // A new map on a 200 x 150 picture with a rectangle, a circle and a square polygon.
     void OpenMapWithThreeAreas();
-    QString HtmlPaneText() const
-    {
-        return FWindow->findChild<QPlainTextEdit*>(QStringLiteral("memoHtml"))->toPlainText();
-    }
-    QAction* Command(int Tag) const { return FWindow->Command(Tag); }
     TPropertyRow& AreaRow(int Tag) const
     {
         TPropertyGrid& Grid = FWindow->Panels().AreaGrid();
@@ -82,32 +76,21 @@ private:
             Urls << Editor().Map().Area(I).URL;
         return Urls;
     }
-    THotzoniaPanel& Editor() const { return FWindow->Editor(); }
-
-    std::unique_ptr<QTemporaryDir> FFolder;
-    std::unique_ptr<TfrmHotzoniaMain> FWindow;
 };
 
 void tst_EditingCommands::init()
 {
-    StoredOptions::Reset();
-    FFolder = std::make_unique<QTemporaryDir>();
-    FWindow = std::make_unique<TfrmHotzoniaMain>();
-    FWindow->show();
-    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+    QVERIFY(OpenWindow());
 }
 
 void tst_EditingCommands::cleanup()
 {
-    Editor().ClearMap();
-    FWindow.reset();
+    CloseWindow();
 }
 
 void tst_EditingCommands::OpenMapWithThreeAreas()
 {
-    const QString Path = PictureFiles::WriteImage(FFolder->path(), QStringLiteral("plan.png"),
-                                                  PictureFiles::Filled(200, 150, Qt::white), "png");
-    QVERIFY(FWindow->StartNewMap(Path));
+    QVERIFY(FWindow->StartNewMap(Picture(QStringLiteral("plan.png"), 200, 150)));
     Editor().Map().AddArea(RectArea(20, 20, 60, 60,
                                     {.Name = QStringLiteral("hall"),
                                      .URL = QStringLiteral("hall.html"),

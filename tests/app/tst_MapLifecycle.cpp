@@ -1,8 +1,7 @@
 // The map's life in the main window: new, save, change picture, close, drop, and
 // opening maps from HTML pages. Every question is answered by the scripted prompter.
 #include "../document/MapDescription.h"
-#include "../editor/PictureFiles.h"
-#include "StoredOptions.h"
+#include "MainWindowFixture.h"
 #include "app/TPropertyGrid.h"
 #include "app/TfrmHotzoniaMain.h"
 #include "editor/THotzoniaPanel.h"
@@ -51,7 +50,7 @@ QByteArray ReadAll(const QString& Path)
 
 } // namespace
 
-class tst_MapLifecycle : public QObject
+class tst_MapLifecycle : public QObject, TMainWindowFixture
 {
     Q_OBJECT
 
@@ -85,44 +84,16 @@ private Q_SLOTS:
     void dropsAreCopiesOrLinksNeverMoves();
     void fileDialogsStartAtTheMapThenTheLastFolderThenHome();
     void wizardMapsStartAsChosen();
-
-private:
-    QString Picture(const QString& Name, int Width = 200, int Height = 100);
-    QString Page(const QString& Name, const QByteArray& Html);
-    QPlainTextEdit* HtmlPane() const
-    {
-        return FWindow->findChild<QPlainTextEdit*>(QStringLiteral("memoHtml"));
-    }
-
-    std::unique_ptr<QTemporaryDir> FFolder;
-    std::unique_ptr<TfrmHotzoniaMain> FWindow;
 };
 
 void tst_MapLifecycle::init()
 {
-    StoredOptions::Reset();
-    FFolder = std::make_unique<QTemporaryDir>();
-    FWindow = std::make_unique<TfrmHotzoniaMain>();
-    FWindow->show();
-    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+    QVERIFY(OpenWindow());
 }
 
 void tst_MapLifecycle::cleanup()
 {
-    // A map left open asks on close; these tests leave nothing to save.
-    FWindow->Editor().ClearMap();
-    FWindow.reset();
-}
-
-QString tst_MapLifecycle::Picture(const QString& Name, int Width, int Height)
-{
-    return PictureFiles::WriteImage(FFolder->path(), Name,
-                                    PictureFiles::Filled(Width, Height, Qt::white), "png");
-}
-
-QString tst_MapLifecycle::Page(const QString& Name, const QByteArray& Html)
-{
-    return PictureFiles::WriteBytes(FFolder->path(), Name, Html);
+    CloseWindow();
 }
 
 void tst_MapLifecycle::newMapFromPicture()

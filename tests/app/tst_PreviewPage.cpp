@@ -1,8 +1,7 @@
 // The Preview page's browser: a new temporary page each time the page is shown, a
 // blank page when the Design page returns, links followed inside the page and the
 // browser commands following its history. Needs a display (run under xvfb-run).
-#include "../editor/PictureFiles.h"
-#include "StoredOptions.h"
+#include "MainWindowFixture.h"
 #include "app/TfrmHotzoniaMain.h"
 #include "editor/THotzoniaPanel.h"
 #include "support/FileHelpers.h"
@@ -29,7 +28,7 @@ constexpr int LoadTimeout = 20000;
 
 } // namespace
 
-class tst_PreviewPage : public QObject
+class tst_PreviewPage : public QObject, TMainWindowFixture
 {
     Q_OBJECT
 
@@ -54,9 +53,6 @@ private:
     // Real mouse clicks there carry a user gesture, as links that make history need.
     QPoint PicturePoint(QPoint Point);
     QWidget* BrowserSurface() const { return FWindow->PreviewBrowser()->focusProxy(); }
-
-    std::unique_ptr<QTemporaryDir> FFolder;
-    std::unique_ptr<TfrmHotzoniaMain> FWindow;
 };
 
 void tst_PreviewPage::initTestCase()
@@ -68,19 +64,10 @@ void tst_PreviewPage::initTestCase()
 
 void tst_PreviewPage::init()
 {
-    StoredOptions::Reset();
-    FFolder = std::make_unique<QTemporaryDir>();
-    FWindow = std::make_unique<TfrmHotzoniaMain>();
-    FWindow->resize(800, 600);
-    FWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FWindow.get()));
-
-    const QString Picture =
-        PictureFiles::WriteImage(FFolder->path(), QStringLiteral("banner.png"),
-                                 PictureFiles::Filled(300, 200, Qt::yellow), "png");
-    QVERIFY(FWindow->NewMapFromPicture(Picture));
-    QVERIFY(!PictureFiles::WriteBytes(FFolder->path(), QStringLiteral("next.html"),
-                                      QByteArrayLiteral("<html><body>next</body></html>"))
+    QVERIFY(OpenWindow(TWaitFor::Exposed, QSize(800, 600)));
+    QVERIFY(
+        FWindow->NewMapFromPicture(Picture(QStringLiteral("banner.png"), 300, 200, Qt::yellow)));
+    QVERIFY(!Page(QStringLiteral("next.html"), QByteArrayLiteral("<html><body>next</body></html>"))
                  .isEmpty());
     FWindow->Editor().Map().SetMapName(QStringLiteral("banner_map"));
     FWindow->Editor().Map().AddArea(RectArea(0, 0, 100, 100, {.URL = QStringLiteral("next.html")}));
@@ -92,9 +79,7 @@ void tst_PreviewPage::init()
 
 void tst_PreviewPage::cleanup()
 {
-    if (FWindow)
-        FWindow->Editor().ClearMap();
-    FWindow.reset();
+    CloseWindow();
 }
 
 bool tst_PreviewPage::WaitForLoad(QSignalSpy& Loads)

@@ -124,8 +124,7 @@ void tst_THotzoniaCommandLine::exportMap_data()
         << QStringList{"--export-map", Fixture(u"latin1.html"_s)}
         << Crlf({"<!-- Beginning of Client Side Image Map -->",
                  "<img src=\"b.gif\" USEMAP=\"#m\" BORDER=0>", "<map name=\"m\">",
-                 "  <area shape=\"rect\" coords=\"1,2,3,4\" href=\"\"  alt=\"\xC3\x9C"
-                 "berlingen\">",
+                 "  <area shape=\"rect\" coords=\"1,2,3,4\" href=\"\"  alt=\"\u00DCberlingen\">",
                  "</map>", "<!-- End of Client Side Image Map -->"});
 }
 

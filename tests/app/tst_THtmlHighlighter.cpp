@@ -37,9 +37,9 @@ struct TSpot
 
 TSpot Find(const QString& Text, const QString& Needle)
 {
-    const int At = Text.indexOf(Needle);
+    const int At = int(Text.indexOf(Needle));
     const int Block = int(Text.first(At).count(u'\n'));
-    const int LineStart = Text.lastIndexOf(u'\n', At - 1) + 1;
+    const int LineStart = int(Text.lastIndexOf(u'\n', At - 1)) + 1;
     return {Block, At - LineStart};
 }
 

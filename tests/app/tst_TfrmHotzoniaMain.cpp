@@ -1,5 +1,4 @@
-#include "../editor/PictureFiles.h"
-#include "StoredOptions.h"
+#include "MainWindowFixture.h"
 #include "app/TCommandIcons.h"
 #include "app/TPropertyGrid.h"
 #include "app/TRuler.h"
@@ -63,7 +62,7 @@ QImage IconImage(const QIcon& Icon)
 
 } // namespace
 
-class tst_TfrmHotzoniaMain : public QObject
+class tst_TfrmHotzoniaMain : public QObject, TMainWindowFixture
 {
     Q_OBJECT
 
@@ -93,24 +92,20 @@ private Q_SLOTS:
 private:
     // A shown main window with a picture of the given size loaded.
     std::unique_ptr<TfrmHotzoniaMain> WindowWithPicture(QSize Size = QSize(300, 200));
-
-    QTemporaryDir FFolder;
 };
 
 void tst_TfrmHotzoniaMain::init()
 {
-    ForgetStoredState();
+    StartAfresh();
 }
 
 std::unique_ptr<TfrmHotzoniaMain> tst_TfrmHotzoniaMain::WindowWithPicture(QSize Size)
 {
-    auto Window = std::make_unique<TfrmHotzoniaMain>();
-    Window->show();
-    if (!QTest::qWaitForWindowActive(Window.get()))
+    auto Window = ShowWindow();
+    if (!Window)
         return nullptr;
-    const QString Path = PictureFiles::WriteImage(
-        FFolder.path(), QStringLiteral("p%1x%2.png").arg(Size.width()).arg(Size.height()),
-        PictureFiles::Filled(Size.width(), Size.height(), Qt::white), "png");
+    const QString Path = Picture(QStringLiteral("p%1x%2.png").arg(Size.width()).arg(Size.height()),
+                                 Size.width(), Size.height());
     QString Error;
     if (!Window->Editor().LoadGraphic(Path, true, Error))
         return nullptr;
@@ -473,7 +468,7 @@ void tst_TfrmHotzoniaMain::changingThePictureWhileZoomedKeepsLabelRulersAndView(
     Window->MenuClick(Window->Command(cmZoomIn));
     ViewAgrees(2.0, QSize(300, 200));
     Picture->horizontalScrollBar()->setValue(40);
-    const QString Larger = PictureFiles::WriteImage(FFolder.path(), QStringLiteral("larger.png"),
+    const QString Larger = PictureFiles::WriteImage(FFolder->path(), QStringLiteral("larger.png"),
                                                     PictureFiles::Filled(700, 500, Qt::red), "png");
     TScriptedPrompter Prompter;
     Prompter.AnswerFile(Larger);

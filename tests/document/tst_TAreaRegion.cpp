@@ -41,7 +41,7 @@ void tst_TAreaRegion::contains_data()
     QTest::addColumn<QPoint>("pixel");
     QTest::addColumn<bool>("inside");
 
-    const auto Row = [](const char* Name, TRegionPtr Region, QPoint Pixel, bool Inside) {
+    const auto Row = [](const char* Name, const TRegionPtr& Region, QPoint Pixel, bool Inside) {
         QTest::newRow(Name) << Region << Pixel << Inside;
     };
     const TRegionPtr Box = Rect(10, 20, 110, 70);

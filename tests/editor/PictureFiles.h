@@ -22,7 +22,7 @@ inline QByteArray TinyGif()
 
 inline QString WriteBytes(const QDir& Folder, const QString& Name, const QByteArray& Bytes)
 {
-    const QString Path = Folder.filePath(Name);
+    QString Path = Folder.filePath(Name);
     QFile File(Path);
     if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size())
         return QString();

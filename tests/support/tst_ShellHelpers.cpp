@@ -38,7 +38,7 @@ private:
 
 QString CreateFile(const QTemporaryDir& Dir, const QString& Name, QFile::Permissions Permissions)
 {
-    const QString Path = Dir.filePath(Name);
+    QString Path = Dir.filePath(Name);
     QFile File(Path);
     if (!File.open(QIODevice::WriteOnly) || !File.setPermissions(Permissions))
         qFatal("cannot create %s", qPrintable(Path));

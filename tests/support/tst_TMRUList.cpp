@@ -7,7 +7,7 @@ namespace {
 // An existing file in Dir with the given name.
 QString Touch(const QTemporaryDir& Dir, const QString& Name)
 {
-    const QString Path = Dir.filePath(Name);
+    QString Path = Dir.filePath(Name);
     QFile File(Path);
     if (!File.open(QIODevice::WriteOnly))
         qFatal("cannot create %s", qPrintable(Path));

@@ -125,8 +125,9 @@ std::optional<QString> TQtPrompter::ExecutableFileName(QWidget* Owner, const TFi
 
 std::optional<TColor> TQtPrompter::ChooseColor(QWidget* Owner, TColor Initial)
 {
-    QColorDialog Dialog(QColor(Initial & 0xFF, (Initial >> 8) & 0xFF, (Initial >> 16) & 0xFF),
-                        Owner);
+    QColorDialog Dialog(
+        QColor(int(Initial & 0xFF), int((Initial >> 8) & 0xFF), int((Initial >> 16) & 0xFF)),
+        Owner);
     if (Dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QColor Chosen = Dialog.selectedColor();
