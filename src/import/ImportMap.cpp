@@ -183,10 +183,10 @@ QString ExtractStatusText(const QString& OnMouseOver)
 {
     QString Text = OnMouseOver;
     if (OnMouseOver.startsWith("window.status='"_L1, Qt::CaseInsensitive)) {
-        // The text between the first "='" and the first "';", both searched from the
-        // start; none when "';" is missing or overlaps the "='".
+        // The text between the first "='" and the first "';" after it; none when "';"
+        // is missing. A text that begins with ";" is no closing quote.
         const qsizetype Start = OnMouseOver.indexOf("='"_L1) + 2;
-        const qsizetype End = OnMouseOver.indexOf("';"_L1);
+        const qsizetype End = OnMouseOver.indexOf("';"_L1, Start);
         Text = End >= Start ? UnescapedStatusText(QStringView(OnMouseOver).mid(Start, End - Start))
                             : QString();
     }

@@ -249,6 +249,7 @@ void tst_ImportMap::textsSurviveWritingAndReading_data()
     QTest::newRow("backslashes, one at the end") << uR"(C:\maps\x27\)"_s;
     QTest::newRow("a backslash before a quote") << uR"(a\"b\')"_s;
     QTest::newRow("ampersands and angle brackets") << u"a & b <c> d"_s;
+    QTest::newRow("a semicolon first") << u";-) or ';' in the middle"_s;
     QTest::newRow("escapes as typed text") << uR"(\x22 \\ \x0a)"_s;
     QTest::newRow("non-ASCII") << u"Caf\u00e9 \u2019\u20ac \u5730\u56f3 \U0001F5FA"_s;
 }
@@ -316,6 +317,8 @@ void tst_ImportMap::extractStatusText_data()
         << uR"(window.status='\\x27';)"_s << uR"(\x27)"_s;
     QTest::newRow("other escapes stay as written")
         << uR"(window.status='\n\t\u0041\x4';)"_s << uR"(\n\t\u0041\x4)"_s;
+    QTest::newRow("a text that begins with a semicolon")
+        << u"window.status=';-)'; return true"_s << u";-)"_s;
     QTest::newRow("a backslash at the end stays") << uR"(window.status='a\';)"_s << uR"(a\)"_s;
     QTest::newRow("other scripts keep their escapes")
         << uR"(alert('\x27'))"_s << uR"(alert('\x27'))"_s;
