@@ -25,14 +25,14 @@ double PeakResidentMB()
 {
     rusage Usage{};
     getrusage(RUSAGE_SELF, &Usage);
-    return Usage.ru_maxrss / 1024.0;
+    return double(Usage.ru_maxrss) / 1024.0;
 }
 
 // A 24-megapixel JPEG with enough detail to decode like a photo; written once.
 QString PhotoPath()
 {
     static const QString Path = [] {
-        const QString File = QDir::temp().filePath(QStringLiteral("hotzonia-bench-photo.jpg"));
+        QString File = QDir::temp().filePath(QStringLiteral("hotzonia-bench-photo.jpg"));
         if (!QFileInfo::exists(File)) {
             QImage Photo(PhotoSize, QImage::Format_RGB32);
             for (int Y = 0; Y < Photo.height(); ++Y) {
@@ -134,7 +134,7 @@ void BM_ZoomStepTo8x(benchmark::State& State)
         Editor.Panel->LayoutPanel();
         benchmark::DoNotOptimize(Editor.PaintMiddle());
     }
-    State.counters["picture_MB"] = Editor.Panel->SourceImage().sizeInBytes() / 1048576.0;
+    State.counters["picture_MB"] = double(Editor.Panel->SourceImage().sizeInBytes()) / 1048576.0;
     State.counters["peak_rss_MB"] = PeakResidentMB();
 }
 BENCHMARK(BM_ZoomStepTo8x)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr qsizetype PageBytes = 10 * 1024 * 1024;
+constexpr qsizetype PageBytes = qsizetype(10) * 1024 * 1024;
 constexpr int MapCount = 200;
 constexpr int AreasPerMap = 100;
 
@@ -62,7 +62,7 @@ QByteArray FillerBlock(int Map, int Row)
 QByteArray GeneratedPage()
 {
     QByteArray Page;
-    Page.reserve(PageBytes + 64 * 1024);
+    Page.reserve(PageBytes + qsizetype(64) * 1024);
     Page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
             "<title>Regional office floor plans</title>\n"
             "<style>td { padding: 2px } /* <map name=\"no\"> */</style>\n"
@@ -94,7 +94,7 @@ void BM_ParseHtml(benchmark::State& State)
         Parser.ParseHtml(Page);
         benchmark::DoNotOptimize(Parser.MapAreas().size());
     }
-    if (Parser.MapAreas().size() != MapCount * AreasPerMap ||
+    if (Parser.MapAreas().size() != qsizetype(MapCount) * AreasPerMap ||
         Parser.UsableMaps().size() != MapCount)
         State.SkipWithError("the page did not parse into 200 maps of 100 areas");
     State.SetBytesProcessed(State.iterations() * Page.size());
