@@ -30,6 +30,29 @@ namespace {
 
 const QPoint Margin(THotzoniaPanel::ImageMargin, THotzoniaPanel::ImageMargin);
 
+// Stands in for the desktop while it lives: every address it is asked to open is
+// recorded, and no program starts.
+class TRecordingLauncher
+{
+public:
+    TRecordingLauncher()
+        : FPrevious(InstallShellLauncher(
+              {[this](const QUrl& Url) {
+                   Opened.append(Url);
+                   return true;
+               },
+               [](const QString&, const QStringList&, const QString&) { return false; }}))
+    {}
+    ~TRecordingLauncher() { InstallShellLauncher(FPrevious); }
+    TRecordingLauncher(const TRecordingLauncher&) = delete;
+    TRecordingLauncher& operator=(const TRecordingLauncher&) = delete;
+
+    QList<QUrl> Opened;
+
+private:
+    TShellLauncher FPrevious;
+};
+
 // Every run starts without options, layout or recent files of an earlier one.
 void ForgetStoredState()
 {
@@ -246,14 +269,8 @@ void tst_TfrmHotzoniaMain::startWithARelativeFileThenCloseWritesEverything()
     const auto Restore = qScopeGuard([&] { QDir::setCurrent(StartFolder); });
     QVERIFY(QDir::setCurrent(Started.path()));
 
-    QList<QUrl> Opened;
-    const TShellLauncher Previous = InstallShellLauncher(
-        {[&Opened](const QUrl& Url) {
-             Opened.append(Url);
-             return true;
-         },
-         [](const QString&, const QStringList&, const QString&) { return false; }});
-    const auto RestoreLauncher = qScopeGuard([&] { InstallShellLauncher(Previous); });
+    TRecordingLauncher Desktop; // not const: it records into itself
+    const QList<QUrl>& Opened = Desktop.Opened;
 
     TScriptedPrompter Prompter;
     QString PreviewPage;
@@ -589,18 +606,12 @@ void tst_TfrmHotzoniaMain::helpOpensTheManualAndTheWebSite()
     QVERIFY(!PictureFiles::WriteBytes(QDir(ManualFolder), QStringLiteral("index.html"),
                                       "<title>Manual</title>")
                  .isEmpty());
-    QList<QUrl> Opened;
-    const TShellLauncher Previous = InstallShellLauncher(
-        {[&Opened](const QUrl& Url) {
-             Opened.append(Url);
-             return true;
-         },
-         [](const QString&, const QStringList&, const QString&) { return false; }});
     const auto Restore = qScopeGuard([&] {
-        InstallShellLauncher(Previous);
         if (MadeHere)
             QDir(ManualFolder).removeRecursively();
     });
+    TRecordingLauncher Desktop; // not const: it records into itself
+    const QList<QUrl>& Opened = Desktop.Opened;
 
     TScriptedPrompter Prompter; // a message (a missing file) would fail, never block
     TfrmHotzoniaMain Window;
