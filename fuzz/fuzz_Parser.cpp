@@ -4,6 +4,8 @@
 #include "document/TMapDocument.h"
 #include "import/TMapPage.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,12 +16,17 @@ namespace {
 
 // What survives a save. The reader trims blanks and control characters at both
 // ends of a quoted value, so a text that begins or ends with one comes back without
-// it; a default target goes only with a default link; a polygon of fewer than two
-// points is written with too few coordinates to be read; and a map with a circle
-// clamped to 32 bits when it was read (its box then has no exact centre) is not
-// compared.
+// it; a text holding a character reference comes back decoded; a default target goes
+// only with a default link; a polygon of fewer than two points is written with too
+// few coordinates to be read; and a map with a circle clamped to 32 bits when it was
+// read (its box then has no exact centre) is not compared.
 QString Comparable(const QString& Text)
 {
+    // Ampersands are written as they are, so a text that holds a character reference
+    // (a literal "&amp;", say) reads back with it decoded.
+    static const QRegularExpression Reference(QStringLiteral("&[#A-Za-z]"));
+    if (Text.contains(Reference))
+        return QStringLiteral("(holds a character reference)");
     // The reader trims every code up to 32, control characters included.
     const auto Kept = [](QChar Char) { return Char.unicode() > 32; };
     const auto First = std::find_if(Text.begin(), Text.end(), Kept);
