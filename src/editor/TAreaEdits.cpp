@@ -55,8 +55,8 @@ void TAreaEdits::PasteArea(Qt::KeyboardModifiers Modifiers)
     const int Index = Map.AddArea(*Placed);
     if (Index < 0)
         return;
+    // Adding regenerated the HTML already; the selection is not part of it.
     Map.SelectArea(Index);
-    Map.RegenerateHTML();
     FHost.MapEdited(QStringLiteral("Paste Area"));
     FHost.AreaListChanged(true);
     if (InPlace)
