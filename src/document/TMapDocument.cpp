@@ -1,5 +1,6 @@
 #include "document/TMapDocument.h"
 
+#include "document/TAreaGrid.h"
 #include "document/TAreaRegion.h"
 
 #include <algorithm>
@@ -63,34 +64,63 @@ void TMapDocument::CreateAreaLists()
 {
     FAreas.emplace();
     FRegions.emplace();
+    AreasMoved();
 }
 
 void TMapDocument::FreeAreaLists()
 {
     FRegions.reset();
     FAreas.reset();
+    AreasMoved();
+}
+
+const TAreaGrid& TMapDocument::Grid() const
+{
+    if (!FGrid) {
+        // A handle zone reaches past the extent, so the box takes in that reach too.
+        constexpr qint64 Reach = std::max(HandleReach, VertexReach) + 1;
+        std::vector<TAreaExtent> Boxes;
+        Boxes.reserve(size_t(AreaCount()));
+        for (int I = 0; I < AreaCount(); ++I) {
+            const TAreaExtent E = AreaExtent(Area(I));
+            Boxes.push_back({E.Left - Reach, E.Top - Reach, E.Right + Reach, E.Bottom + Reach});
+        }
+        FGrid = std::make_shared<const TAreaGrid>(Boxes);
+    }
+    return *FGrid;
 }
 
 int TMapDocument::RegionIndexAt(QPoint Pixel) const
 {
     if (!FRegions)
         return -1;
-    const auto Found =
-        std::find_if(FRegions->cbegin(), FRegions->cend(),
-                     [Pixel](const auto& Region) { return Region->Contains(Pixel); });
-    return Found == FRegions->cend() ? -1 : int(Found - FRegions->cbegin());
+    for (const int I : Grid().At(Pixel.x(), Pixel.y())) {
+        if ((*FRegions)[I]->Contains(Pixel))
+            return I;
+    }
+    return -1;
 }
 
 int TMapDocument::AreaAt(QPoint Picture, TAreaHandle& Handle) const
 {
     // Handles win over bodies; among overlapping areas the older one wins.
-    for (int I = 0; I < AreaCount(); ++I) {
+    const QList<int> Near = AreaCount() > 0 ? Grid().At(Picture.x(), Picture.y()) : QList<int>();
+    for (const int I : Near) {
         Handle = AreaHandleAt(Area(I), Picture);
         if (Handle.Number > 0)
             return I;
     }
     Handle = {};
-    return RegionIndexAt(Picture);
+    for (const int I : Near) {
+        if ((*FRegions)[I]->Contains(Picture))
+            return I;
+    }
+    return -1;
+}
+
+QList<int> TMapDocument::AreasMeeting(const TAreaExtent& Box) const
+{
+    return AreaCount() > 0 ? Grid().Meeting(Box) : QList<int>();
 }
 
 int TMapDocument::AddRectArea(qint32 X1, qint32 Y1, qint32 X2, qint32 Y2, const QString& Name,
@@ -138,6 +168,7 @@ int TMapDocument::AddArea(const TAreaRec& Area)
 
     FRegions->append(std::move(Region));
     FAreas->append(std::move(Stored));
+    AreasMoved();
     FSelectedIndex = -1;
     RegenerateHTML();
     AreasChanged();
@@ -156,6 +187,7 @@ void TMapDocument::RemoveArea(int Index)
         return;
     FAreas->removeAt(Index);
     FRegions->removeAt(Index);
+    AreasMoved();
     for (int* Tracked : {&FSelectedIndex, &FHotIndex}) {
         if (*Tracked == Index)
             *Tracked = -1;

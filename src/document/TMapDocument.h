@@ -11,6 +11,7 @@
 #include <optional>
 
 class QObject;
+class TAreaGrid;
 class TAreaRegion;
 
 // Raised with a text; an empty text asks the host to clear the pane that shows it.
@@ -61,6 +62,9 @@ public:
     // The first area with a handle at the picture point, else the first whose region
     // holds it, or -1; Handle tells which handle was hit (none for a body).
     int AreaAt(QPoint Picture, TAreaHandle& Handle) const;
+    // Ascending indices of the areas that may reach into Box (picture pixels, edges
+    // included) with their outline or handles: every one that does, perhaps a few more.
+    QList<int> AreasMeeting(const TAreaExtent& Box) const;
 
     // Stores a copy of Area, an area made by RectArea, CircleArea or PolyArea, as the
     // last one, with its texts cut to MaxAreaTextLength characters, and returns its
@@ -197,10 +201,15 @@ private:
     void ReplaceGeometry(int Index, TAreaRec Area);
     void AreasChanged();
     bool IsValidIndex(int Index) const { return Index >= 0 && Index < AreaCount(); }
+    // The grid over the areas as they stand, built on first use after a change.
+    const TAreaGrid& Grid() const;
+    void AreasMoved() { FGrid.reset(); }
 
     std::optional<QList<TAreaRec>> FAreas;
     // Entry i is the hit region of FAreas[i].
     std::optional<QList<std::shared_ptr<const TAreaRegion>>> FRegions;
+    // Shared by copies until either side's areas change; never changed once built.
+    mutable std::shared_ptr<const TAreaGrid> FGrid;
     int FSelectedIndex = -1;
     int FHotIndex = -1;
 

@@ -7,6 +7,7 @@ void TMapDocument::ReplaceGeometry(int Index, TAreaRec Area)
 {
     (*FRegions)[Index] = TAreaRegion::Of(Area);
     (*FAreas)[Index] = std::move(Area);
+    AreasMoved();
     RegenerateHTML();
     AreasChanged();
 }
@@ -54,6 +55,7 @@ bool TMapDocument::MoveArea(int From, int To)
         return false;
     FAreas->move(From, To);
     FRegions->move(From, To);
+    AreasMoved();
     // Every index between the two places shifts by one toward From.
     for (int* Tracked : {&FSelectedIndex, &FHotIndex}) {
         if (*Tracked == From)
@@ -72,6 +74,7 @@ void TMapDocument::RestoreContent(const TMapDocument& Snapshot, int Selected)
 {
     FAreas = Snapshot.FAreas;
     FRegions = Snapshot.FRegions;
+    FGrid = Snapshot.FGrid;
     FMapName = Snapshot.FMapName;
     FDefaultURL = Snapshot.FDefaultURL;
     FDefaultTarget = Snapshot.FDefaultTarget;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace TAreaPainter {
 
@@ -131,12 +132,32 @@ void PaintAreas(QPainter& Painter, const TMapDocument& Map, double Scale, const 
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
     Painter.setBackgroundMode(Qt::TransparentMode);
-    for (int I = 0; I < Map.AreaCount(); ++I) {
+    for (const int I : AreasNear(Map, Scale, Exposed)) {
         const TAreaRec& Area = Map.Area(I);
         if (AreaDisplayBounds(Area, Scale).intersects(Exposed))
             DrawArea(Painter, Area, Scale);
     }
     Painter.restore();
+}
+
+QList<int> AreasNear(const TMapDocument& Map, double Scale, const QRect& Exposed)
+{
+    // Picture pixels whose display bounds, handles included, can meet Exposed: an
+    // area's bounds reach HandleSize past trunc(c * Scale) on every side. A pixel of
+    // slack on each side absorbs the rounding of the division.
+    const double Reach = HandleSize + 1;
+    const double Limit = DisplayLimit / 2;
+    if (!(Scale > 0) || Exposed.isEmpty() || std::abs(Exposed.left()) > Limit ||
+        std::abs(Exposed.right()) > Limit || std::abs(Exposed.top()) > Limit ||
+        std::abs(Exposed.bottom()) > Limit) {
+        QList<int> Every(Map.AreaCount());
+        std::iota(Every.begin(), Every.end(), 0);
+        return Every;
+    }
+    const auto Floor = [Scale](double Display) { return qint64(std::floor(Display / Scale)) - 1; };
+    const auto Ceil = [Scale](double Display) { return qint64(std::ceil(Display / Scale)) + 1; };
+    return Map.AreasMeeting({Floor(Exposed.left() - Reach), Floor(Exposed.top() - Reach),
+                             Ceil(Exposed.right() + Reach), Ceil(Exposed.bottom() + Reach)});
 }
 
 QRect AreaDisplayBounds(const TAreaRec& Area, double Scale)
