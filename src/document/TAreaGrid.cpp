@@ -36,6 +36,8 @@ TAreaGrid::TAreaGrid(const std::vector<TAreaExtent>& Boxes)
     FRows = Side(Count / FColumns);
     FLeft = Left;
     FTop = Top;
+    FRight = Right;
+    FBottom = Bottom;
     FCellWidth = std::max<qint64>(1, qint64(std::ceil(Width / FColumns)));
     FCellHeight = std::max<qint64>(1, qint64(std::ceil(Height / FRows)));
 
@@ -95,20 +97,27 @@ QList<int> TAreaGrid::At(qint64 X, qint64 Y) const
 
 QList<int> TAreaGrid::Meeting(const TAreaExtent& Box) const
 {
-    QList<int> Found(FWide.begin(), FWide.end());
+    // The grid spans the union of the boxes: nothing lies beyond it.
+    if (FStart.back() == 0 && FWide.empty())
+        return {};
+    if (Box.Right < FLeft || Box.Bottom < FTop || Box.Left > FRight || Box.Top > FBottom)
+        return {};
+    std::vector<int> Near;
     const int C0 = Column(Box.Left), C1 = Column(Box.Right);
     const int R0 = Row(Box.Top), R1 = Row(Box.Bottom);
     for (int R = R0; R <= R1; ++R) {
         for (int C = C0; C <= C1; ++C) {
             const size_t Cell = size_t(R) * size_t(FColumns) + size_t(C);
-            for (int Item = FStart[Cell]; Item < FStart[Cell + 1]; ++Item)
-                Found.append(FItems[size_t(Item)]);
+            Near.insert(Near.end(), FItems.begin() + FStart[Cell],
+                        FItems.begin() + FStart[Cell + 1]);
         }
     }
     // One cell's list is in map order already; several cells share areas.
-    if (R0 != R1 || C0 != C1 || !FWide.empty()) {
-        std::sort(Found.begin(), Found.end());
-        Found.erase(std::unique(Found.begin(), Found.end()), Found.end());
+    if (R0 != R1 || C0 != C1) {
+        std::sort(Near.begin(), Near.end());
+        Near.erase(std::unique(Near.begin(), Near.end()), Near.end());
     }
+    QList<int> Found(qsizetype(Near.size() + FWide.size()));
+    std::merge(Near.begin(), Near.end(), FWide.begin(), FWide.end(), Found.begin());
     return Found;
 }

@@ -33,6 +33,8 @@ private:
     std::vector<int> FWide;
     qint64 FLeft = 0;
     qint64 FTop = 0;
+    qint64 FRight = -1;
+    qint64 FBottom = -1;
     qint64 FCellWidth = 1;
     qint64 FCellHeight = 1;
     int FColumns = 1;

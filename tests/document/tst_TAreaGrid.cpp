@@ -107,8 +107,8 @@ struct TLinearWalk
 QList<QPoint> Probes(const TMapDocument& Map)
 {
     QList<QPoint> Points;
-    for (int Y = -40; Y < 900; Y += 6) {
-        for (int X = -40; X < 900; X += 6)
+    for (int Y = -40; Y < 900; Y += 8) {
+        for (int X = -40; X < 900; X += 8)
             Points << QPoint(X, Y);
     }
     for (int I = 0; I < Map.AreaCount(); ++I) {
