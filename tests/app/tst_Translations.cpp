@@ -183,6 +183,7 @@ class tst_Translations : public QObject, private TMainWindowFixture
             Window->Editor().Map().AddRectArea(10, 10, 60, 50, QString(), u"#hall"_s, QString(),
                                                QString(), QString());
             Window->Editor().SelectArea(0);
+            Window->Editor().Map().DescribeArea(0, 0);
             Texts << ShownTexts(Window.get());
             for (QMenu* Menu : Window->findChildren<QMenu*>())
                 for (const QAction* Action : Menu->actions())
