@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -170,7 +171,8 @@ int TMapDocument::AddArea(const TAreaRec& Area)
 
     FRegions->append(std::move(Region));
     FAreas->append(std::move(Stored));
-    AreasMoved();
+    // The new area looks regular and every index stays: only the grid is out of date.
+    FGrid.reset();
     FSelectedIndex = -1;
     RegenerateHTML();
     AreasChanged();
@@ -235,8 +237,7 @@ void TMapDocument::SelectArea(int Index)
 
     if (Index != -1)
         FHotIndex = -1;
-    for (int I = 0; I < AreaCount(); ++I)
-        ShowAreaRegular(I);
+    ShowAreasRegularExcept(-1, -1);
     FSelectedIndex = Index;
     if (Index != -1)
         ShowAreaSelected(Index);
@@ -254,18 +255,51 @@ const TAreaRec* TMapDocument::HotArea() const
 
 bool TMapDocument::ShowAreaRegular(int Index)
 {
-    return IsValidIndex(Index) && (*FAreas)[Index].SetColors(FRegularGridColor, FRegularBoxColor);
+    if (!IsValidIndex(Index))
+        return false;
+    FTinted.remove(Index);
+    return (*FAreas)[Index].SetColors(FRegularGridColor, FRegularBoxColor);
 }
 
 bool TMapDocument::ShowAreaHot(int Index)
 {
-    return IsValidIndex(Index) &&
-           (*FAreas)[Index].SetColors(FMouseOverGridColor, FMouseOverBoxColor);
+    if (!IsValidIndex(Index))
+        return false;
+    FTinted.insert(Index);
+    return (*FAreas)[Index].SetColors(FMouseOverGridColor, FMouseOverBoxColor);
 }
 
 bool TMapDocument::ShowAreaSelected(int Index)
 {
-    return IsValidIndex(Index) && (*FAreas)[Index].SetColors(FSelectedGridColor, FSelectedBoxColor);
+    if (!IsValidIndex(Index))
+        return false;
+    FTinted.insert(Index);
+    return (*FAreas)[Index].SetColors(FSelectedGridColor, FSelectedBoxColor);
+}
+
+QList<int> TMapDocument::ShowAreasRegularExcept(int KeepA, int KeepB)
+{
+    QList<int> Changed;
+    const auto Show = [&](int Index) {
+        if (Index != KeepA && Index != KeepB && ShowAreaRegular(Index))
+            Changed << Index;
+    };
+    if (std::exchange(FAnyMayBeTinted, false)) {
+        FTinted.clear();
+        for (int I = 0; I < AreaCount(); ++I)
+            Show(I);
+        // The kept ones may look any way.
+        for (const int Kept : {KeepA, KeepB}) {
+            if (IsValidIndex(Kept))
+                FTinted.insert(Kept);
+        }
+    } else {
+        const QSet<int> Tinted = FTinted;
+        for (const int I : Tinted)
+            Show(I);
+        std::sort(Changed.begin(), Changed.end());
+    }
+    return Changed;
 }
 
 void TMapDocument::ClearMap()

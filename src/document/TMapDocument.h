@@ -4,6 +4,7 @@
 #include "document/TAreaTypes.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -122,6 +123,9 @@ public:
     bool ShowAreaRegular(int Index);
     bool ShowAreaHot(int Index);
     bool ShowAreaSelected(int Index);
+    // ShowAreaRegular for every area but KeepA and KeepB (-1: none); returns the
+    // indices whose colours changed. It visits only areas that may not look regular.
+    QList<int> ShowAreasRegularExcept(int KeepA, int KeepB);
 
     // Empties the map: new empty lists, no picture name, default link and target, no
     // selection or hot area. Name and border stay; no HTML, no event.
@@ -174,9 +178,17 @@ public:
     // Display state colours (0x00BBGGRR); changing one recolours no existing area until
     // that area is shown in a state again.
     TColor RegularGridColor() const { return FRegularGridColor; }
-    void SetRegularGridColor(TColor Value) { FRegularGridColor = Value; }
+    void SetRegularGridColor(TColor Value)
+    {
+        FRegularGridColor = Value;
+        FAnyMayBeTinted = true;
+    }
     TColor RegularBoxColor() const { return FRegularBoxColor; }
-    void SetRegularBoxColor(TColor Value) { FRegularBoxColor = Value; }
+    void SetRegularBoxColor(TColor Value)
+    {
+        FRegularBoxColor = Value;
+        FAnyMayBeTinted = true;
+    }
     TColor MouseOverGridColor() const { return FMouseOverGridColor; }
     void SetMouseOverGridColor(TColor Value) { FMouseOverGridColor = Value; }
     TColor MouseOverBoxColor() const { return FMouseOverBoxColor; }
@@ -203,7 +215,13 @@ private:
     bool IsValidIndex(int Index) const { return Index >= 0 && Index < AreaCount(); }
     // The grid over the areas as they stand, built on first use after a change.
     const TAreaGrid& Grid() const;
-    void AreasMoved() { FGrid.reset(); }
+    // Areas changed places or came from elsewhere: the grid is out of date, and the
+    // indices of tinted areas say nothing any more.
+    void AreasMoved()
+    {
+        FGrid.reset();
+        FAnyMayBeTinted = true;
+    }
 
     std::optional<QList<TAreaRec>> FAreas;
     // Entry i is the hit region of FAreas[i].
@@ -212,6 +230,10 @@ private:
     mutable std::shared_ptr<const TAreaGrid> FGrid;
     int FSelectedIndex = -1;
     int FHotIndex = -1;
+    // Areas shown hot or selected since they were last shown regular; with
+    // FAnyMayBeTinted, any area may be (colours or places changed since).
+    QSet<int> FTinted;
+    bool FAnyMayBeTinted = false;
 
     QString FMapName = QStringLiteral("NotNamed");
     QString FDefaultURL;

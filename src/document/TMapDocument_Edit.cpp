@@ -7,7 +7,8 @@ void TMapDocument::ReplaceGeometry(int Index, TAreaRec Area)
 {
     (*FRegions)[Index] = TAreaRegion::Of(Area);
     (*FAreas)[Index] = std::move(Area);
-    AreasMoved();
+    // The area keeps its place and its colours.
+    FGrid.reset();
     RegenerateHTML();
     AreasChanged();
 }
@@ -75,6 +76,8 @@ void TMapDocument::RestoreContent(const TMapDocument& Snapshot, int Selected)
     FAreas = Snapshot.FAreas;
     FRegions = Snapshot.FRegions;
     FGrid = Snapshot.FGrid;
+    // The snapshot's areas carry the colours of their day.
+    FAnyMayBeTinted = true;
     FMapName = Snapshot.FMapName;
     FDefaultURL = Snapshot.FDefaultURL;
     FDefaultTarget = Snapshot.FDefaultTarget;
