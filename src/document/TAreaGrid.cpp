@@ -12,7 +12,7 @@ constexpr qint64 MaxCellsPerSide = 1024;
 
 } // namespace
 
-TAreaGrid::TAreaGrid(const std::vector<TAreaExtent>& Boxes)
+TAreaGrid::TAreaGrid(const std::vector<TAreaExtent>& Boxes) : FCount(int(Boxes.size()))
 {
     if (Boxes.empty()) {
         FStart.assign(2, 0);
@@ -113,7 +113,18 @@ QList<int> TAreaGrid::Meeting(const TAreaExtent& Box) const
         }
     }
     // One cell's list is in map order already; several cells share areas.
-    if (R0 != R1 || C0 != C1) {
+    if (Near.size() * 16 > size_t(FCount)) {
+        // Many candidates, as a repaint of a whole view brings: one pass over a map of
+        // every area beats sorting them.
+        std::vector<char> Seen(size_t(FCount), 0);
+        for (const int I : Near)
+            Seen[size_t(I)] = 1;
+        Near.clear();
+        for (int I = 0; I < FCount; ++I) {
+            if (Seen[size_t(I)])
+                Near.push_back(I);
+        }
+    } else if (R0 != R1 || C0 != C1) {
         std::sort(Near.begin(), Near.end());
         Near.erase(std::unique(Near.begin(), Near.end()), Near.end());
     }

@@ -31,6 +31,7 @@ private:
     std::vector<int> FItems;
     // Areas spanning many cells are kept once here and are candidates everywhere.
     std::vector<int> FWide;
+    int FCount = 0;
     qint64 FLeft = 0;
     qint64 FTop = 0;
     qint64 FRight = -1;
