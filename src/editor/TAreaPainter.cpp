@@ -64,9 +64,12 @@ int ToDisplay(qint32 Coordinate, double Scale)
 
 void DrawHandle(QPainter& Painter, int X, int Y)
 {
-    Painter.fillRect(X, Y, HandleSize, HandleSize, Qt::black);
-    Painter.fillRect(X + 1, Y + 1, HandleSize - 2, HandleSize - 2, Qt::white);
-    Painter.fillRect(X + 2, Y + 2, HandleSize - 4, HandleSize - 4, Qt::black);
+    // Made once: a crowded map draws thousands of handles a paint.
+    static const QColor Black(Qt::black);
+    static const QColor White(Qt::white);
+    Painter.fillRect(QRect(X, Y, HandleSize, HandleSize), Black);
+    Painter.fillRect(QRect(X + 1, Y + 1, HandleSize - 2, HandleSize - 2), White);
+    Painter.fillRect(QRect(X + 2, Y + 2, HandleSize - 4, HandleSize - 4), Black);
 }
 
 void DrawRectArea(QPainter& Painter, const TAreaBox& Box, double Scale)
