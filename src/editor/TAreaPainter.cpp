@@ -2,6 +2,7 @@
 
 #include "document/TMapDocument.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPolygon>
 
@@ -64,12 +65,17 @@ int ToDisplay(qint32 Coordinate, double Scale)
 
 void DrawHandle(QPainter& Painter, int X, int Y)
 {
-    // Made once: a crowded map draws thousands of handles a paint.
-    static const QColor Black(Qt::black);
-    static const QColor White(Qt::white);
-    Painter.fillRect(QRect(X, Y, HandleSize, HandleSize), Black);
-    Painter.fillRect(QRect(X + 1, Y + 1, HandleSize - 2, HandleSize - 2), White);
-    Painter.fillRect(QRect(X + 2, Y + 2, HandleSize - 4, HandleSize - 4), Black);
+    // One opaque picture of a handle, made once: a crowded view draws thousands of them,
+    // and one copy each costs less than filling its three squares.
+    static const QImage Handle = [] {
+        QImage Image(HandleSize, HandleSize, QImage::Format_RGB32);
+        Image.fill(Qt::black);
+        QPainter Fill(&Image);
+        Fill.fillRect(1, 1, HandleSize - 2, HandleSize - 2, Qt::white);
+        Fill.fillRect(2, 2, HandleSize - 4, HandleSize - 4, Qt::black);
+        return Image;
+    }();
+    Painter.drawImage(X, Y, Handle);
 }
 
 void DrawRectArea(QPainter& Painter, const TAreaBox& Box, double Scale)
