@@ -345,7 +345,7 @@ def start_empty(session, binary):
     run = Program(session, binary)
     try:
         seconds, _ = run.wait_screen(lambda d: find_colour(d, SILVER) >= 0)
-        return {"start to first paint": seconds}
+        return {"start to first paint": seconds, "start CPU s": cpu_ns(run.pid) / 1e9}
     finally:
         run.close()
 
@@ -373,6 +373,8 @@ def open_page(session, binary, page, count, with_moves=True, heavy=False):
     figures = {}
     try:
         seconds, data = run.wait_screen(painted_page)
+        # CPU time says more than the wall clock on a machine others share.
+        figures["open CPU s (to painted)"] = cpu_ns(run.pid) / 1e9
         figures["open to painted"] = seconds
         wait_idle(run.pid)
         memory = memory_mib(run.pid)
@@ -441,7 +443,8 @@ def open_picture(session, binary, picture):
     run = Program(session, binary, picture)
     try:
         seconds, _ = run.wait_screen(lambda d: find_colour(d, MARKER) >= 0)
-        return {"open 6000x4000 PNG to painted": seconds}
+        return {"open 6000x4000 PNG to painted": seconds,
+                "open PNG CPU s (to painted)": cpu_ns(run.pid) / 1e9}
     finally:
         run.close()
 
