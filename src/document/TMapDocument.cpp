@@ -257,7 +257,7 @@ bool TMapDocument::ShowAreaRegular(int Index)
 {
     if (!IsValidIndex(Index))
         return false;
-    FTinted.remove(Index);
+    FTinted.removeOne(Index);
     return (*FAreas)[Index].SetColors(FRegularGridColor, FRegularBoxColor);
 }
 
@@ -265,7 +265,8 @@ bool TMapDocument::ShowAreaHot(int Index)
 {
     if (!IsValidIndex(Index))
         return false;
-    FTinted.insert(Index);
+    if (!FTinted.contains(Index))
+        FTinted.append(Index);
     return (*FAreas)[Index].SetColors(FMouseOverGridColor, FMouseOverBoxColor);
 }
 
@@ -273,7 +274,8 @@ bool TMapDocument::ShowAreaSelected(int Index)
 {
     if (!IsValidIndex(Index))
         return false;
-    FTinted.insert(Index);
+    if (!FTinted.contains(Index))
+        FTinted.append(Index);
     return (*FAreas)[Index].SetColors(FSelectedGridColor, FSelectedBoxColor);
 }
 
@@ -284,19 +286,21 @@ QList<int> TMapDocument::ShowAreasRegularExcept(int KeepA, int KeepB)
         if (Index != KeepA && Index != KeepB && ShowAreaRegular(Index))
             Changed << Index;
     };
+    const QList<int> Tinted = std::exchange(FTinted, {});
     if (std::exchange(FAnyMayBeTinted, false)) {
-        FTinted.clear();
         for (int I = 0; I < AreaCount(); ++I)
             Show(I);
         // The kept ones may look any way.
         for (const int Kept : {KeepA, KeepB}) {
-            if (IsValidIndex(Kept))
-                FTinted.insert(Kept);
+            if (IsValidIndex(Kept) && !FTinted.contains(Kept))
+                FTinted.append(Kept);
         }
     } else {
-        const QSet<int> Tinted = FTinted;
-        for (const int I : Tinted)
+        for (const int I : Tinted) {
             Show(I);
+            if ((I == KeepA || I == KeepB) && !FTinted.contains(I))
+                FTinted.append(I);
+        }
         std::sort(Changed.begin(), Changed.end());
     }
     return Changed;

@@ -4,7 +4,6 @@
 #include "document/TAreaTypes.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -232,7 +231,8 @@ private:
     int FHotIndex = -1;
     // Areas shown hot or selected since they were last shown regular; with
     // FAnyMayBeTinted, any area may be (colours or places changed since).
-    QSet<int> FTinted;
+    // At most a few indices; a list copies with the map for free.
+    QList<int> FTinted;
     bool FAnyMayBeTinted = false;
 
     QString FMapName = QStringLiteral("NotNamed");
