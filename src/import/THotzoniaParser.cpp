@@ -140,21 +140,29 @@ void THotzoniaParser::ParseHtml(QByteArrayView Html)
     QString CurrentMap;
 
     THtmlTokenizer Tokenizer(Html);
+    const auto PositionOf = [&Tokenizer] {
+        const THtmlTokenizer::TPosition At = Tokenizer.TagPosition();
+        return TSourcePosition{At.Line, At.Column};
+    };
     while (Tokenizer.NextStartTag()) {
         if (Tokenizer.IsElement("area"_L1)) {
             TMapArea& Area = FMapAreas.emplace_back();
+            Area.Position = PositionOf();
             Area.MapSeq = BlockCounter;
             Area.ParentMap = CurrentMap;
             ReadFields(Tokenizer, AreaFields, Area);
             ReadFields<TMouseKeyEvents>(Tokenizer, EventFields, Area);
             Area.Shape = ShapeOf(Tokenizer.Attribute("shape"_L1));
+            Area.HasShape = Tokenizer.HasAttribute("shape"_L1);
         } else if (Tokenizer.IsElement("img"_L1)) {
             QString UseMap = Tokenizer.Attribute("usemap"_L1);
             UseMap.remove(u'#');
             if (UseMap.isEmpty())
                 continue;
             TImg& Img = FImgs.emplace_back();
+            Img.Position = PositionOf();
             Img.MapSeq = ++BlockCounter;
+            Img.UpperCaseUseMap = Tokenizer.IsAttributeUpperCase("usemap"_L1);
             Img.UseMap = UseMap;
             ReadFields(Tokenizer, ImgFields, Img);
             ReadFields<TMouseKeyEvents>(Tokenizer, EventFields, Img);
@@ -163,6 +171,7 @@ void THotzoniaParser::ParseHtml(QByteArrayView Html)
             CurrentMap = Tokenizer.Attribute("name"_L1);
             FMapNames.append(CurrentMap);
             ++BlockCounter;
+            FMapTags.append({PositionOf(), BlockCounter, CurrentMap});
         }
     }
     ClassifyMaps();
@@ -192,6 +201,7 @@ void THotzoniaParser::Clear()
 {
     FMapAreas.clear();
     FImgs.clear();
+    FMapTags.clear();
     FUsableMaps.clear();
     FMapNames.clear();
     FBadImageMaps.clear();

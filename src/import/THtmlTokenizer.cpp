@@ -137,6 +137,7 @@ THtmlTokenizer::THtmlTokenizer(QByteArrayView Html)
     FUtf8 = Html.isValidUtf8();
     if (FUtf8 && StartsWith(FPos, FEnd, "\xEF\xBB\xBF"))
         FPos += 3;
+    FCountedTo = FPos;
 }
 
 bool THtmlTokenizer::NextStartTag()
@@ -155,6 +156,7 @@ bool THtmlTokenizer::NextStartTag()
             break;
         const char Next = *FPos;
         if (IsAsciiLetter(Next)) {
+            FTagStart = Open;
             if (!ReadTag(true))
                 break;
             for (QLatin1StringView Raw : {QLatin1StringView("script"), QLatin1StringView("style")})
@@ -197,10 +199,48 @@ bool THtmlTokenizer::IsElement(QLatin1StringView Name) const
 
 QString THtmlTokenizer::Attribute(QLatin1StringView Name) const
 {
+    const TAttribute* Found = Find(Name);
+    return Found ? Decode(*Found) : QString();
+}
+
+bool THtmlTokenizer::HasAttribute(QLatin1StringView Name) const
+{
+    return Find(Name) != nullptr;
+}
+
+bool THtmlTokenizer::IsAttributeUpperCase(QLatin1StringView Name) const
+{
+    const TAttribute* Found = Find(Name);
+    return Found && std::none_of(Found->Name.begin(), Found->Name.end(),
+                                 [](char C) { return C >= 'a' && C <= 'z'; });
+}
+
+const THtmlTokenizer::TAttribute* THtmlTokenizer::Find(QLatin1StringView Name) const
+{
     for (const TAttribute& Candidate : FAttributes)
         if (EqualsIgnoringCase(Candidate.Name, Name))
-            return Decode(Candidate);
-    return QString();
+            return &Candidate;
+    return nullptr;
+}
+
+THtmlTokenizer::TPosition THtmlTokenizer::TagPosition() const
+{
+    if (!FTagStart || FTagName.isEmpty())
+        return {};
+    // In UTF-8 a character is every byte but the continuation bytes; in windows-1252 a
+    // byte is a character.
+    const unsigned char Continuation = FUtf8 ? 0x80 : 0xFF;
+    for (const char* Pos = FCountedTo; Pos < FTagStart; ++Pos) {
+        const char C = *Pos;
+        if (C == '\n' || (C == '\r' && Pos[1] != '\n')) {
+            ++FLine;
+            FColumn = 0;
+        } else if ((static_cast<unsigned char>(C) & 0xC0) != Continuation) {
+            ++FColumn;
+        }
+    }
+    FCountedTo = FTagStart;
+    return {FLine, FColumn + 1};
 }
 
 // FPos stands on the first character of the tag's name. The tag and its attributes are

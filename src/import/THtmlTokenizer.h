@@ -36,6 +36,22 @@ public:
     // before the value's own quote stands for that quote.
     QString Attribute(QLatin1StringView Name) const;
 
+    // Whether the current tag has that attribute (given in lower case), with or without
+    // a value.
+    bool HasAttribute(QLatin1StringView Name) const;
+    // Whether the tag's first attribute of that name is written in capitals only.
+    bool IsAttributeUpperCase(QLatin1StringView Name) const;
+
+    // Where the current tag's "<" stands: line and column from 1, columns counted in
+    // characters. A line ends at LF, CR LF or a lone CR. Counted only when asked, and
+    // onward from the last answer, so a walk through the document counts each byte once.
+    struct TPosition
+    {
+        int Line = 1;
+        int Column = 1;
+    };
+    TPosition TagPosition() const;
+
     bool IsUtf8() const { return FUtf8; }
 
 private:
@@ -50,6 +66,7 @@ private:
     bool ReadAttribute(const char*& Pos);
     void SkipPast(QByteArrayView Terminator);
     void SkipRawText(QLatin1StringView Element);
+    const TAttribute* Find(QLatin1StringView Name) const;
     QString Decode(const TAttribute& Attribute) const;
     void AppendAsUtf8(const char* Begin, const char* End) const;
 
@@ -59,6 +76,11 @@ private:
     bool FUtf8 = false;
 
     QByteArrayView FTagName;
+    const char* FTagStart = nullptr; // the "<" of the current tag
+    // How far lines are counted, and the line and characters before FCountedTo in it.
+    mutable const char* FCountedTo = nullptr;
+    mutable int FLine = 1;
+    mutable int FColumn = 0;
     std::vector<TAttribute> FAttributes; // reused from tag to tag
     // Set after a script or style start tag: its raw content comes next.
     QLatin1StringView FRawTextElement;
