@@ -153,7 +153,9 @@ void THotzoniaParser::ParseHtml(QByteArrayView Html)
             ReadFields(Tokenizer, AreaFields, Area);
             ReadFields<TMouseKeyEvents>(Tokenizer, EventFields, Area);
             Area.Shape = ShapeOf(Tokenizer.Attribute("shape"_L1));
-            Area.HasShape = Tokenizer.HasAttribute("shape"_L1);
+            // Asked only in the rare case, so that reading the usual area costs nothing more.
+            Area.HasShape =
+                Area.Shape != shpUnknown || Tokenizer.OptionalAttribute("shape"_L1).has_value();
         } else if (Tokenizer.IsElement("img"_L1)) {
             QString UseMap = Tokenizer.Attribute("usemap"_L1);
             UseMap.remove(u'#');

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -199,13 +200,16 @@ bool THtmlTokenizer::IsElement(QLatin1StringView Name) const
 
 QString THtmlTokenizer::Attribute(QLatin1StringView Name) const
 {
-    const TAttribute* Found = Find(Name);
-    return Found ? Decode(*Found) : QString();
+    for (const TAttribute& Candidate : FAttributes)
+        if (EqualsIgnoringCase(Candidate.Name, Name))
+            return Decode(Candidate);
+    return QString();
 }
 
-bool THtmlTokenizer::HasAttribute(QLatin1StringView Name) const
+std::optional<QString> THtmlTokenizer::OptionalAttribute(QLatin1StringView Name) const
 {
-    return Find(Name) != nullptr;
+    const TAttribute* Found = Find(Name);
+    return Found ? std::optional(Decode(*Found)) : std::nullopt;
 }
 
 bool THtmlTokenizer::IsAttributeUpperCase(QLatin1StringView Name) const
@@ -227,20 +231,44 @@ THtmlTokenizer::TPosition THtmlTokenizer::TagPosition() const
 {
     if (!FTagStart || FTagName.isEmpty())
         return {};
-    // In UTF-8 a character is every byte but the continuation bytes; in windows-1252 a
-    // byte is a character.
-    const unsigned char Continuation = FUtf8 ? 0x80 : 0xFF;
-    for (const char* Pos = FCountedTo; Pos < FTagStart; ++Pos) {
-        const char C = *Pos;
-        if (C == '\n' || (C == '\r' && Pos[1] != '\n')) {
-            ++FLine;
-            FColumn = 0;
-        } else if ((static_cast<unsigned char>(C) & 0xC0) != Continuation) {
-            ++FColumn;
-        }
+    // The text between two tags is searched with the C library's fast scans, not byte
+    // by byte: most of it holds no line break, and most pages hold no CR at all.
+    const char* Begin = FCountedTo;
+    const char* End = FTagStart;
+    if (!FHasCrKnown) {
+        FHasCr = std::memchr(Begin, '\r', std::size_t(FEnd - Begin)) != nullptr;
+        FHasCrKnown = true;
     }
-    FCountedTo = FTagStart;
+    const auto Size = std::size_t(End - Begin);
+    const auto* LastLf = static_cast<const char*>(memrchr(Begin, '\n', Size));
+    const auto* LastCr = FHasCr ? static_cast<const char*>(memrchr(Begin, '\r', Size)) : nullptr;
+    const char* LastBreak = std::max(LastLf, LastCr, std::less<>());
+    if (!LastBreak) {
+        FColumn += Characters(Begin, End);
+    } else {
+        for (const char* Pos = Begin; LastLf && Pos <= LastLf; ++Pos) {
+            Pos = static_cast<const char*>(std::memchr(Pos, '\n', std::size_t(End - Pos)));
+            ++FLine;
+        }
+        for (const char* Pos = Begin; LastCr && Pos <= LastCr; ++Pos) {
+            Pos = static_cast<const char*>(std::memchr(Pos, '\r', std::size_t(End - Pos)));
+            if (Pos[1] != '\n') // a CR LF is counted at its LF
+                ++FLine;
+        }
+        FColumn = Characters(LastBreak + 1, End);
+    }
+    FCountedTo = End;
     return {FLine, FColumn + 1};
+}
+
+// In UTF-8 a character is every byte but the continuation bytes; in windows-1252 a
+// byte is a character.
+int THtmlTokenizer::Characters(const char* Begin, const char* End) const
+{
+    if (!FUtf8)
+        return int(End - Begin);
+    return int(std::count_if(
+        Begin, End, [](char C) { return (static_cast<unsigned char>(C) & 0xC0) != 0x80; }));
 }
 
 // FPos stands on the first character of the tag's name. The tag and its attributes are

@@ -5,6 +5,7 @@
 #include <QLatin1StringView>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,8 @@ public:
     // before the value's own quote stands for that quote.
     QString Attribute(QLatin1StringView Name) const;
 
-    // Whether the current tag has that attribute (given in lower case), with or without
-    // a value.
-    bool HasAttribute(QLatin1StringView Name) const;
+    // The same, and nothing when the tag has no such attribute at all.
+    std::optional<QString> OptionalAttribute(QLatin1StringView Name) const;
     // Whether the tag's first attribute of that name is written in capitals only.
     bool IsAttributeUpperCase(QLatin1StringView Name) const;
 
@@ -68,6 +68,7 @@ private:
     void SkipRawText(QLatin1StringView Element);
     const TAttribute* Find(QLatin1StringView Name) const;
     QString Decode(const TAttribute& Attribute) const;
+    int Characters(const char* Begin, const char* End) const;
     void AppendAsUtf8(const char* Begin, const char* End) const;
 
     QByteArray FConverted; // a UTF-16 document as UTF-8
@@ -81,6 +82,8 @@ private:
     mutable const char* FCountedTo = nullptr;
     mutable int FLine = 1;
     mutable int FColumn = 0;
+    mutable bool FHasCrKnown = false;    // whether FHasCr was looked up
+    mutable bool FHasCr = false;         // whether the rest of the document holds a CR
     std::vector<TAttribute> FAttributes; // reused from tag to tag
     // Set after a script or style start tag: its raw content comes next.
     QLatin1StringView FRawTextElement;

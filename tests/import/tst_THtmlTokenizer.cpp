@@ -265,8 +265,9 @@ void tst_THtmlTokenizer::attributeSpelling()
     QVERIFY(Tokenizer.IsAttributeUpperCase("usemap"_L1));
     QVERIFY(!Tokenizer.IsAttributeUpperCase("border"_L1));
     QVERIFY(!Tokenizer.IsAttributeUpperCase("alt"_L1));
-    QVERIFY(Tokenizer.HasAttribute("shape"_L1));
-    QVERIFY(!Tokenizer.HasAttribute("alt"_L1));
+    QCOMPARE(Tokenizer.OptionalAttribute("shape"_L1), std::optional(QString()));
+    QCOMPARE(Tokenizer.OptionalAttribute("src"_L1), std::optional(u"x"_s));
+    QCOMPARE(Tokenizer.OptionalAttribute("alt"_L1), std::nullopt);
 }
 
 QTEST_APPLESS_MAIN(tst_THtmlTokenizer)
