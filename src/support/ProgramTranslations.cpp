@@ -42,7 +42,7 @@ QString TranslationLanguageFor(const QStringList& UiLanguages, const QStringList
         QString Name = Wanted;
         Name.replace(u'-', u'_');
         Name = Name.section(u'.', 0, 0).section(u'@', 0, 0);
-        const QString Language = Name.section(u'_', 0, 0).toLower();
+        QString Language = Name.section(u'_', 0, 0).toLower();
         if (Language == u"en" || Language == u"c" || Language == u"posix")
             return QString();
         if (Available.contains(Name))
@@ -55,7 +55,7 @@ QString TranslationLanguageFor(const QStringList& UiLanguages, const QStringList
 
 QString InstallTranslations(QCoreApplication& App)
 {
-    const QString Language =
+    QString Language =
         TranslationLanguageFor(QLocale::system().uiLanguages(), TranslatedLanguages());
     if (Language.isEmpty() || !Install(App, TranslationPrefix + Language, TranslationFolder))
         return QString();
