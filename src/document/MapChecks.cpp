@@ -180,12 +180,20 @@ public:
         : FAreas(Areas), FBoxes(Boxes), FRegions(size_t(Areas.size()))
     {}
 
+    // Whether any work is left; the neighbours need not be sought when none is.
+    bool CanDecide() const { return FSpent < TotalBudget; }
+
     bool IsCovered(int Index, const std::vector<int>& Earlier)
     {
-        if (Earlier.empty() || FSpent >= TotalBudget)
+        if (Earlier.empty() || !CanDecide())
             return false;
         const qint64 Allowed = std::min(CaseBudget, TotalBudget - FSpent);
         FLeft = Allowed;
+        // Finding the neighbours and sorting their edges costs about one step each.
+        if (!Spend(qint64(Earlier.size()))) {
+            FSpent += Allowed;
+            return false;
+        }
         const bool AllRectangles = std::all_of(Earlier.begin(), Earlier.end(), [this](int Other) {
             return FAreas[Other].Style == asRectangle;
         });
@@ -198,7 +206,7 @@ public:
 
 private:
     static constexpr qint64 CaseBudget = qint64(1) << 20;
-    static constexpr qint64 TotalBudget = qint64(1) << 26;
+    static constexpr qint64 TotalBudget = qint64(1) << 24;
 
     bool Spend(qint64 Amount)
     {
@@ -395,7 +403,8 @@ QList<TAreaFinding> CheckAreas(const QList<TAreaRec>& Areas, std::optional<QSize
                 Findings.append({TCheckId::DuplicateArea, I, Earlier});
             else
                 FirstWithGeometry.insert(Key, I);
-            if (Earlier < 0 && !Box.IsEmpty() && Coverage.IsCovered(I, Grid.Meeting(I)))
+            if (Earlier < 0 && !Box.IsEmpty() && Coverage.CanDecide() &&
+                Coverage.IsCovered(I, Grid.Meeting(I)))
                 Findings.append({TCheckId::HiddenArea, I});
         }
         Grid.Add(I);
