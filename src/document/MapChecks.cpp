@@ -16,11 +16,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QString Tr(const char* Text)
-{
-    return QCoreApplication::translate("MapChecks", Text);
-}
-
 // The pixels an area may reach: columns Left to Right - 1, rows Top to Bottom - 1.
 struct TPixelBox
 {
@@ -418,39 +413,52 @@ QString AreaFindingText(const TAreaFinding& Finding, int AreaNumber, int SameAsN
     const QString Number = QString::number(AreaNumber);
     switch (Finding.Check) {
     case TCheckId::MissingAlt:
-        return Tr("area %1 of map \"%2\" has no alt text").arg(Number, MapName);
+        return QCoreApplication::translate("MapChecks", "area %1 of map \"%2\" has no alt text")
+            .arg(Number, MapName);
     case TCheckId::MissingHref:
-        return Tr("area %1 of map \"%2\" links nowhere: it has no href").arg(Number, MapName);
+        return QCoreApplication::translate("MapChecks",
+                                           "area %1 of map \"%2\" links nowhere: it has no href")
+            .arg(Number, MapName);
     case TCheckId::BadCoords:
         switch (Finding.Coords) {
         case TBadCoords::TooFewValues:
-            return Tr("area %1 of map \"%2\" has too few coordinates for its shape")
+            return QCoreApplication::translate(
+                       "MapChecks", "area %1 of map \"%2\" has too few coordinates for its shape")
                 .arg(Number, MapName);
         case TBadCoords::EmptyRectangle:
-            return Tr("area %1 of map \"%2\" is a rectangle of zero width or height")
+            return QCoreApplication::translate(
+                       "MapChecks", "area %1 of map \"%2\" is a rectangle of zero width or height")
                 .arg(Number, MapName);
         case TBadCoords::EmptyCircle:
-            return Tr("area %1 of map \"%2\" is a circle without a positive radius")
+            return QCoreApplication::translate(
+                       "MapChecks", "area %1 of map \"%2\" is a circle without a positive radius")
                 .arg(Number, MapName);
         case TBadCoords::TooFewPoints:
         case TBadCoords::None:
-            return Tr("area %1 of map \"%2\" is a polygon of fewer than 3 points")
+            return QCoreApplication::translate(
+                       "MapChecks", "area %1 of map \"%2\" is a polygon of fewer than 3 points")
                 .arg(Number, MapName);
         }
         break;
     case TCheckId::OutsidePicture:
         if (Picture)
             //: %3 and %4 are the picture's width and height in pixels
-            return Tr("area %1 of map \"%2\" reaches past its picture of %3 x %4 pixels")
+            return QCoreApplication::translate(
+                       "MapChecks",
+                       "area %1 of map \"%2\" reaches past its picture of %3 x %4 pixels")
                 .arg(Number, MapName, QString::number(Picture->width()),
                      QString::number(Picture->height()));
-        return Tr("area %1 of map \"%2\" reaches past its picture").arg(Number, MapName);
+        return QCoreApplication::translate("MapChecks",
+                                           "area %1 of map \"%2\" reaches past its picture")
+            .arg(Number, MapName);
     case TCheckId::DuplicateArea:
-        return Tr("area %1 of map \"%2\" repeats area %3")
+        return QCoreApplication::translate("MapChecks", "area %1 of map \"%2\" repeats area %3")
             .arg(Number, MapName, QString::number(SameAsNumber));
     case TCheckId::HiddenArea:
-        return Tr("area %1 of map \"%2\" lies entirely under earlier areas, so no click can "
-                  "reach it")
+        return QCoreApplication::translate(
+                   "MapChecks",
+                   "area %1 of map \"%2\" lies entirely under earlier areas, so no click can "
+                   "reach it")
             .arg(Number, MapName);
     default:
         break;
@@ -462,14 +470,14 @@ QString AreaFindingPhrase(const TAreaFinding& Finding)
 {
     switch (Finding.Check) {
     case TCheckId::BadCoords:
-        return Tr("no size");
+        return QCoreApplication::translate("MapChecks", "no size");
     case TCheckId::OutsidePicture:
-        return Tr("reaches past the picture");
+        return QCoreApplication::translate("MapChecks", "reaches past the picture");
     case TCheckId::DuplicateArea:
         //: %1 is the number of an earlier area
-        return Tr("repeats area %1").arg(Finding.SameAs + 1);
+        return QCoreApplication::translate("MapChecks", "repeats area %1").arg(Finding.SameAs + 1);
     case TCheckId::HiddenArea:
-        return Tr("hidden under earlier areas");
+        return QCoreApplication::translate("MapChecks", "hidden under earlier areas");
     default:
         return QString();
     }

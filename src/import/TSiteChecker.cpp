@@ -111,15 +111,16 @@ std::optional<QSize> TSiteChecker::PictureSize(const QString& PageName, const QS
                                                bool& Missing)
 {
     const QString Path = PicturePathFor(PageName, Source);
-    const auto Known = FPictureSizes.constFind(Path);
-    if (Known != FPictureSizes.cend()) {
-        Missing = !QFileInfo::exists(Path);
-        return *Known;
+    auto Known = FPictures.constFind(Path);
+    if (Known == FPictures.cend()) {
+        TPicture Picture;
+        Picture.Missing = !QFileInfo::exists(Path);
+        if (!Picture.Missing)
+            Picture.Size = ReadPictureSize(Path);
+        Known = FPictures.insert(Path, Picture);
     }
-    Missing = !QFileInfo::exists(Path);
-    const std::optional<QSize> Size = Missing ? std::nullopt : ReadPictureSize(Path);
-    FPictureSizes.insert(Path, Size);
-    return Size;
+    Missing = Known->Missing;
+    return Known->Size;
 }
 
 QList<TFinding> TSiteChecker::CheckParsed(const THotzoniaParser& Parser, const QString& PageName,

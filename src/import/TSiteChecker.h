@@ -61,5 +61,10 @@ private:
     std::optional<QSize> PictureSize(const QString& PageName, const QString& Source, bool& Missing);
     void Walk(const QString& Folder, QStringList& Pages);
 
-    QHash<QString, std::optional<QSize>> FPictureSizes; // by path: pages share pictures
+    struct TPicture
+    {
+        bool Missing = false;
+        std::optional<QSize> Size;
+    };
+    QHash<QString, TPicture> FPictures; // by path: the pages of a site share pictures
 };

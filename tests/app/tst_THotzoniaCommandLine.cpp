@@ -361,7 +361,7 @@ void tst_THotzoniaCommandLine::checkAsJson()
 
     // Every check appears, its fields as a script reads them.
     QSet<QString> Checks;
-    for (const QJsonValue& Value : Findings) {
+    for (const auto& Value : Findings) {
         const QJsonObject Finding = Value.toObject();
         Checks.insert(Finding[u"check"_s].toString());
         QVERIFY(QFileInfo(Finding[u"page"_s].toString()).isFile());
