@@ -25,6 +25,7 @@ QString AreaKindName(TAreaStyle Style)
     case asPolygon:
         return QStringLiteral("Polygon");
     case asNone:
+    case asTraceRegion:
         break;
     }
     return QStringLiteral("unknown");

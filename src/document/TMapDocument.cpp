@@ -54,6 +54,7 @@ bool TAreaRec::SetColors(TColor Grid, TColor BoxOutline)
     case asPolygon:
         return Poly && Store(*Poly);
     case asNone:
+    case asTraceRegion:
         break;
     }
     return false;
@@ -272,6 +273,7 @@ void TMapDocument::DescribeArea(int Index, int PointNumber)
         Text = QStringLiteral("Polygon with %1 points").arg(Area.Poly->Count());
         break;
     case asNone:
+    case asTraceRegion:
         Text = QStringLiteral("Unknown");
         break;
     }

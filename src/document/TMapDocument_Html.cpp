@@ -83,6 +83,7 @@ QString Coordinates(const TAreaRec& Area)
             Numbers << QString::number(Point.x()) << QString::number(Point.y());
         break;
     case asNone:
+    case asTraceRegion:
         break;
     }
     return Numbers.join(u',');
@@ -98,6 +99,7 @@ QString ShapeName(TAreaStyle Style)
     case asPolygon:
         return QStringLiteral("poly");
     case asNone:
+    case asTraceRegion:
         break;
     }
     return QString();

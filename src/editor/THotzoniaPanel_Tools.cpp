@@ -121,7 +121,8 @@ void THotzoniaPanel::ImageMouseMove(int X, int Y)
     const bool Outside =
         X < 0 || Y < 0 || X >= DisplaySize().width() || Y >= DisplaySize().height();
     if (Outside) {
-        if (Drawing() && !FPointerOutside)
+        // A tool may show a figure before it begins one.
+        if (FTool && !FPointerOutside)
             SetRubberBand(TRubberFigure());
         FPointerOutside = true;
         if (OnMousePosHint)
@@ -145,6 +146,8 @@ void THotzoniaPanel::ImageMouseMove(int X, int Y)
         UpdateHover();
     else if (FTool->Active())
         FTool->Track(QPoint(X, Y));
+    else
+        FTool->Hover(QPoint(X, Y));
 }
 
 void THotzoniaPanel::ImageDblClick()
@@ -155,6 +158,11 @@ void THotzoniaPanel::ImageDblClick()
         FTool->DoubleClick();
     // A double-click ends every gesture without putting anything back.
     EndGestures();
+}
+
+bool THotzoniaPanel::ImageWheel(Qt::KeyboardModifiers Shift, int WheelDelta)
+{
+    return HasPicture() && FTool && FTool->Wheel(WheelDelta, Shift);
 }
 
 // Choosing a tool ----------------------------------------------------------------------
@@ -202,4 +210,9 @@ void THotzoniaPanel::ShowMessage(const QString& Text)
 {
     // The one message box the editor shows itself.
     ShowInformation(Text, this);
+}
+
+bool THotzoniaPanel::Confirm(const QString& Text)
+{
+    return AskYesNo(QString(), Text, this);
 }

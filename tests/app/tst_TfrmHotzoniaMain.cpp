@@ -63,10 +63,10 @@ QSet<int> EnabledTags(TfrmHotzoniaMain& Window)
 {
     QSet<int> Enabled;
     for (int Tag :
-         {cmSave,    cmSaveAs,      cmClose,          cmViewPreview, cmImageInfo,  cmMapProperties,
-          cmCopyMap, cmTestDefault, cmTestFavorite,   cmChangeImage, cmZoomNormal, cmRectangle,
-          cmCircle,  cmPolygon,     cmSelectArrow,    cmZoomIn,      cmZoomOut,    cmCut,
-          cmCopy,    cmDelete,      cmAreaProperties, cmPaste})
+         {cmSave,    cmSaveAs,      cmClose,        cmViewPreview,    cmImageInfo,  cmMapProperties,
+          cmCopyMap, cmTestDefault, cmTestFavorite, cmChangeImage,    cmZoomNormal, cmRectangle,
+          cmCircle,  cmPolygon,     cmTraceRegion,  cmSelectArrow,    cmZoomIn,     cmZoomOut,
+          cmCut,     cmCopy,        cmDelete,       cmAreaProperties, cmPaste})
         if (Window.Command(Tag)->isEnabled())
             Enabled << Tag;
     return Enabled;
@@ -170,6 +170,7 @@ void tst_TfrmHotzoniaMain::commandTable_data()
     Row(10301, "miCircle", "&Circle", "Ctrl+I");
     Row(10302, "miPolygon", "&Polygon", "Ctrl+P");
     Row(10303, "miSelectArrow", "Selection &Arrow", "Ctrl+A");
+    Row(10304, "miTraceRegion", "&Trace Region", "Ctrl+T");
     Row(10400, "miCut", "Cu&t Area", "Ctrl+X");
     Row(10401, "miCopy", "&Copy Area", "Ctrl+C");
     Row(10402, "miPaste", "&Paste Area", "Ctrl+V");
@@ -335,8 +336,8 @@ void tst_TfrmHotzoniaMain::enablingFollowsTheEditorState()
     const QSet<int> Always{cmSave,         cmSaveAs,        cmClose,   cmViewPreview,
                            cmImageInfo,    cmMapProperties, cmCopyMap, cmTestDefault,
                            cmTestFavorite, cmChangeImage};
-    const QSet<int> Design{cmZoomNormal,  cmRectangle, cmCircle, cmPolygon,
-                           cmSelectArrow, cmZoomIn,    cmZoomOut};
+    const QSet<int> Design{cmZoomNormal,  cmRectangle,   cmCircle, cmPolygon,
+                           cmTraceRegion, cmSelectArrow, cmZoomIn, cmZoomOut};
     const QSet<int> Selection{cmCut, cmCopy, cmDelete, cmAreaProperties};
 
     TfrmHotzoniaMain Empty;
