@@ -104,6 +104,7 @@ private Q_SLOTS:
     void zoomStepsKeepTheView();
     void changingThePictureWhileZoomedKeepsLabelRulersAndView();
     void wheelScrollsOrZooms();
+    void traceRegionTakesShiftWheelAndEscape();
     void sidewaysWheelScrollsSideways_data();
     void sidewaysWheelScrollsSideways();
     void htmlViewSizeBelowSixIsIgnored();
@@ -527,6 +528,46 @@ void tst_TfrmHotzoniaMain::wheelScrollsOrZooms()
     QCOMPARE(WidePicture->verticalScrollBar()->maximum(), 0);
     Wide->FormMouseWheel(Qt::NoModifier, -120);
     QCOMPARE(WidePicture->horizontalScrollBar()->value(), 10);
+}
+
+void tst_TfrmHotzoniaMain::traceRegionTakesShiftWheelAndEscape()
+{
+    Settings().SetTraceTolerance(32);
+    auto Window = WindowWithPicture();
+    QVERIFY(Window);
+    THotzoniaPanel& Editor = Window->Editor();
+    auto* Status = Window->findChild<QLabel*>(QStringLiteral("spMain"));
+    auto* Picture = Window->findChild<QScrollArea*>(QStringLiteral("scrImage"));
+
+    Window->MenuClick(Window->Command(cmTraceRegion));
+    QVERIFY(Window->Command(cmTraceRegion)->isChecked());
+    QCOMPARE(Editor.AreaMode(), asTraceRegion);
+    QVERIFY2(Status->text().contains(QStringLiteral("Tolerance: 32")), qPrintable(Status->text()));
+
+    // Shift+wheel changes the tolerance instead of the zoom.
+    Window->FormMouseWheel(Qt::ShiftModifier, 120);
+    QCOMPARE(Editor.GraphicInfo().Zoom, 1.0);
+    QCOMPARE(Settings().TraceTolerance(), 36);
+    QVERIFY2(Status->text().contains(QStringLiteral("Tolerance: 36")), qPrintable(Status->text()));
+
+    // Escape takes the outline away, and abandons another tool's unfinished shape.
+    Editor.ImageMouseMove(20, 20);
+    QVERIFY(!Editor.RubberBand().IsEmpty());
+    Picture->setFocus();
+    QTest::keyClick(Picture, Qt::Key_Escape);
+    QVERIFY(Editor.RubberBand().IsEmpty());
+    Window->MenuClick(Window->Command(cmPolygon));
+    QTest::mouseClick(&Editor, Qt::LeftButton, {}, QPoint(10, 10) + Margin);
+    QTest::mouseClick(&Editor, Qt::LeftButton, {}, QPoint(60, 10) + Margin);
+    QVERIFY(Editor.Drawing());
+    QTest::keyClick(Picture, Qt::Key_Escape);
+    QVERIFY(!Editor.Drawing());
+    QCOMPARE(Editor.Map().AreaCount(), 0);
+
+    // With another tool Shift+wheel zooms again.
+    Window->FormMouseWheel(Qt::ShiftModifier, 120);
+    QCOMPARE(Editor.GraphicInfo().Zoom, 2.0);
+    QCOMPARE(Settings().TraceTolerance(), 36);
 }
 
 void tst_TfrmHotzoniaMain::sidewaysWheelScrollsSideways_data()
