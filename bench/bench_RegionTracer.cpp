@@ -1,5 +1,5 @@
 // Trace Region on a 24-megapixel picture: a click on a region of about a million pixels
-// (a 1000 x 1000 box), the hover preview of that region, and the preview over a region
+// (1000 x 1000 with wavy edges), the hover preview of that region, and the preview over a region
 // as large as the picture, which is filled in parts so that no part blocks the window
 // for more than the preview's budget. "max_ms" is the longest single call.
 #include "editor/TRegionTracer.h"
@@ -17,8 +17,8 @@ namespace {
 const QSize PhotoSize(6000, 4000);
 const QPoint Centre(3000, 2000);
 
-// A ragged flower of about 1000 x 1000 pixels in a dark, slightly noisy colour, on a
-// busy background that breaks into small regions.
+// A square region of 1000 x 1000 pixels with wavy edges, in a dark, slightly noisy
+// colour, on a busy background that breaks into small regions.
 const QImage& Picture()
 {
     static const QImage Image = [] {
@@ -26,11 +26,12 @@ const QImage& Picture()
         for (int Y = 0; Y < Result.height(); ++Y) {
             auto* Line = reinterpret_cast<QRgb*>(Result.scanLine(Y));
             for (int X = 0; X < Result.width(); ++X) {
-                const double DX = X - Centre.x();
-                const double DY = Y - Centre.y();
-                const double Edge = 440 + 60 * std::sin(5 * std::atan2(DY, DX));
+                const int DX = std::abs(X - Centre.x());
+                const int DY = std::abs(Y - Centre.y());
+                const bool Inside = DX < 500 - 12 * (1 + std::sin(Y / 17.0)) &&
+                                    DY < 500 - 12 * (1 + std::sin(X / 23.0));
                 const int Noise = ((X * 7919) ^ (Y * 104729)) % 9;
-                if (DX * DX + DY * DY < Edge * Edge)
+                if (Inside)
                     Line[X] = qRgb(40 + Noise, 70 + Noise, 130 + Noise);
                 else
                     Line[X] = qRgb((X * 7) ^ Y, (Y * 3) + X / 5, (X + Y) * 11);
@@ -83,7 +84,7 @@ void BM_TraceClickWithNewTracer(benchmark::State& State)
 }
 BENCHMARK(BM_TraceClickWithNewTracer)->Unit(benchmark::kMillisecond);
 
-// One hover preview of the flower, as the tool calls it: within its budget.
+// One hover preview of that region, as the tool calls it: within its budget.
 void BM_HoverPreview(benchmark::State& State)
 {
     TRegionTracer Tracer(Picture());
