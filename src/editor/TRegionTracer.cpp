@@ -130,11 +130,16 @@ bool TRegionTracer::ContinueFill(QDeadlineTimer Deadline)
     int Top = FFilled.top();
     int Right = FFilled.right();
     int Bottom = FFilled.bottom();
-    int Runs = 0;
+    // The clock is read after every so many pixels: often enough to keep to the
+    // deadline within a fraction of a millisecond, seldom enough to cost nothing.
+    constexpr qint64 PixelsBetweenClockReads = 1 << 15;
+    qint64 SinceClockRead = 0;
     while (!FSeeds.empty()) {
-        // The clock is read seldom: a run costs far less than reading it.
-        if ((++Runs & 255) == 0 && Deadline.hasExpired())
-            break;
+        if (SinceClockRead >= PixelsBetweenClockReads) {
+            SinceClockRead = 0;
+            if (Deadline.hasExpired())
+                break;
+        }
         const QPoint At = FSeeds.back();
         FSeeds.pop_back();
         const int Y = At.y();
@@ -150,6 +155,8 @@ bool TRegionTracer::ContinueFill(QDeadlineTimer Deadline)
             ++To;
         std::fill(Mask + From, Mask + To + 1, quint8(1));
         FFilledCount += To - From + 1;
+        // The run and the two rows beside it were read.
+        SinceClockRead += 3 * (To - From + 1);
         Left = std::min(Left, From);
         Right = std::max(Right, To);
         Top = std::min(Top, Y);

@@ -22,7 +22,7 @@ public:
     // The hover outline is traced at most this often (ms), and a trace for it gives up
     // after PreviewBudget, so the pointer never waits on a large region.
     static constexpr int PreviewInterval = 50;
-    static constexpr int PreviewBudget = 40;
+    static constexpr int PreviewBudget = 30;
     // Tolerance steps per notch of the wheel.
     static constexpr int WheelStep = 4;
 
