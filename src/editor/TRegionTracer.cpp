@@ -156,7 +156,7 @@ bool TRegionTracer::ContinueFill(QDeadlineTimer Deadline)
         std::fill(Mask + From, Mask + To + 1, quint8(1));
         FFilledCount += To - From + 1;
         // The run and the two rows beside it were read.
-        SinceClockRead += 3 * (To - From + 1);
+        SinceClockRead += 3 * qint64(To - From + 1);
         Left = std::min(Left, From);
         Right = std::max(Right, To);
         Top = std::min(Top, Y);
