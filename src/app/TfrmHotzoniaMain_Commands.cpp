@@ -78,6 +78,7 @@ void TfrmHotzoniaMain::CreateCommands()
              if (ShowOptionsDialog(this)) {
                  ApplyAreaColors();
                  FEditor->update();
+                 FEditor->ShowToolPrompt();
              }
          }},
         {cmExit, [this] { close(); }},

@@ -95,6 +95,8 @@ public:
     // Chooses the drawing tool of a kind (asNone: the selection arrow) and shows its
     // prompt and cursor.
     void ChangeAreaMode(TAreaStyle Mode);
+    // Shows the drawing tool's prompt again, as after a change of the options it names.
+    void ShowToolPrompt();
     int PanelCursor() const { return FPanelCursor; }
     // "Loading... n%" while a picture decodes; at the end the tool's prompt returns.
     void ImageProgress(TProgressStage Stage, int Percent);

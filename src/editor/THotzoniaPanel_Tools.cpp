@@ -176,6 +176,12 @@ void THotzoniaPanel::ChangeAreaMode(TAreaStyle Mode)
     SetPanelCursor(FTool ? FTool->Cursor() : int(crDefault));
 }
 
+void THotzoniaPanel::ShowToolPrompt()
+{
+    if (FTool && !FTool->Active())
+        ShowStatus(FTool->Prompt());
+}
+
 // What the drawing tools reach ---------------------------------------------------------
 
 void THotzoniaPanel::SetRubberBand(const TRubberFigure& Figure)

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -549,6 +550,16 @@ void tst_TfrmHotzoniaMain::traceRegionTakesShiftWheelAndEscape()
     QCOMPARE(Editor.GraphicInfo().Zoom, 1.0);
     QCOMPARE(Settings().TraceTolerance(), 36);
     QVERIFY2(Status->text().contains(QStringLiteral("Tolerance: 36")), qPrintable(Status->text()));
+    // The Options dialog sets it too, and the status bar follows.
+    TScriptedPrompter Prompts;
+    Prompts.AnswerDialog([](QDialog& Dialog) {
+        Dialog.findChild<QSpinBox*>(QStringLiteral("spnTraceTolerance"))->setValue(60);
+        Dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        return Dialog.result();
+    });
+    Window->MenuClick(Window->Command(cmOptions));
+    QCOMPARE(Settings().TraceTolerance(), 60);
+    QVERIFY2(Status->text().contains(QStringLiteral("Tolerance: 60")), qPrintable(Status->text()));
 
     // Escape takes the outline away, and abandons another tool's unfinished shape.
     Editor.ImageMouseMove(20, 20);
@@ -567,7 +578,7 @@ void tst_TfrmHotzoniaMain::traceRegionTakesShiftWheelAndEscape()
     // With another tool Shift+wheel zooms again.
     Window->FormMouseWheel(Qt::ShiftModifier, 120);
     QCOMPARE(Editor.GraphicInfo().Zoom, 2.0);
-    QCOMPARE(Settings().TraceTolerance(), 36);
+    QCOMPARE(Settings().TraceTolerance(), 60);
 }
 
 void tst_TfrmHotzoniaMain::sidewaysWheelScrollsSideways_data()
