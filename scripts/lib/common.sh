@@ -7,6 +7,7 @@ HOTZONIA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 HOTZONIA_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-webengine-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     xvfb xauth xdotool fonts-dejavu-core
     libbenchmark-dev clang clang-format clang-tidy libclang-rt-14-dev
     desktop-file-utils appstream shared-mime-info dpkg-dev file

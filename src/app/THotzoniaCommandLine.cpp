@@ -45,29 +45,30 @@ int THotzoniaCommandLine::Run(const QStringList& Arguments)
     FProgramName = Arguments.isEmpty() ? u"hotzonia"_s : QFileInfo(Arguments.first()).fileName();
 
     QCommandLineParser Parser;
-    Parser.setApplicationDescription(ProductInfo::Name() +
-                                     u" - an editor for HTML client-side image maps."_s);
+    Parser.setApplicationDescription(
+        tr("%1 - an editor for HTML client-side image maps.").arg(ProductInfo::Name()));
     const QCommandLineOption ListMapsOption(
         u"list-maps"_s,
-        u"Print the image maps of the HTML file FILE, one a line: usable<TAB>NAME, then "
-        "bad-image<TAB>NAME (images whose map is missing), then orphan<TAB>NAME (maps no "
-        "image uses)."_s,
+        //: The words usable, bad-image and orphan are printed as they are
+        tr("Print the image maps of the HTML file FILE, one a line: usable<TAB>NAME, then "
+           "bad-image<TAB>NAME (images whose map is missing), then orphan<TAB>NAME (maps no "
+           "image uses)."),
         u"FILE"_s);
     const QCommandLineOption ExportMapOption(
         u"export-map"_s,
-        u"Write the code of an image map of the HTML file FILE to standard output, exactly as "
-        "the editor generates it after opening that map."_s,
+        tr("Write the code of an image map of the HTML file FILE to standard output, exactly as "
+           "the editor generates it after opening that map."),
         u"FILE"_s);
     const QCommandLineOption MapOption(
-        u"map"_s, u"With --export-map: the map to export; needed when FILE has several."_s,
+        u"map"_s, tr("With --export-map: the map to export; needed when FILE has several."),
         u"NAME"_s);
     const QCommandLineOption PageOption(
-        u"page"_s, u"With --export-map: write a whole HTML page instead of the map code."_s);
+        u"page"_s, tr("With --export-map: write a whole HTML page instead of the map code."));
     Parser.addOptions({ListMapsOption, ExportMapOption, MapOption, PageOption});
     const QCommandLineOption HelpOption = Parser.addHelpOption();
     const QCommandLineOption VersionOption = Parser.addVersionOption();
     Parser.addPositionalArgument(
-        u"FILE"_s, u"Without options: a picture or HTML file to open in the editor."_s,
+        u"FILE"_s, tr("Without options: a picture or HTML file to open in the editor."),
         u"[FILE]"_s);
 
     if (!Parser.parse(Arguments))
@@ -82,19 +83,20 @@ int THotzoniaCommandLine::Run(const QStringList& Arguments)
     }
     for (const QCommandLineOption& Option : {ListMapsOption, ExportMapOption, MapOption})
         if (Parser.values(Option).size() > 1)
-            return UsageError(u"--%1 is given more than once."_s.arg(Option.names().first()));
+            return UsageError(tr("--%1 is given more than once.").arg(Option.names().first()));
 
     const bool ListMaps = Parser.isSet(ListMapsOption);
     const bool ExportMap = Parser.isSet(ExportMapOption);
     if (ListMaps && ExportMap)
-        return UsageError(u"--list-maps and --export-map cannot be combined."_s);
+        return UsageError(tr("--list-maps and --export-map cannot be combined."));
     if (!ListMaps && !ExportMap)
-        return UsageError(u"--map and --page go with --export-map FILE."_s);
+        return UsageError(tr("--map and --page go with --export-map FILE."));
     if (!Parser.positionalArguments().isEmpty())
-        return UsageError(u"Unexpected argument '%1'."_s.arg(Parser.positionalArguments().first()));
+        return UsageError(
+            tr("Unexpected argument '%1'.").arg(Parser.positionalArguments().first()));
     if (ListMaps) {
         if (Parser.isSet(MapOption) || Parser.isSet(PageOption))
-            return UsageError(u"--map and --page go with --export-map FILE."_s);
+            return UsageError(tr("--map and --page go with --export-map FILE."));
         return this->ListMaps(Parser.value(ListMapsOption));
     }
     return this->ExportMap(Parser.value(ExportMapOption),
@@ -133,14 +135,14 @@ int THotzoniaCommandLine::ExportMap(const QString& FileName, const QString& Requ
     Choices.removeDuplicates();
     QString MapName = RequestedMap;
     if (MapName.isNull() && Choices.size() > 1)
-        return Fail(u"The HTML file holds several image maps; choose one with --map NAME:\n"_s +
-                    Choices.join(u'\n'));
+        return Fail(tr("The HTML file holds several image maps; choose one with --map NAME:") +
+                    u'\n' + Choices.join(u'\n'));
     if (MapName.isNull())
         MapName = Choices.first();
     else if (!Choices.contains(MapName))
-        return Fail(u"The HTML file has no usable image map named \"%1\". Its usable maps:\n"_s.arg(
-                        MapName) +
-                    Choices.join(u'\n'));
+        return Fail(tr("The HTML file has no usable image map named \"%1\". Its usable maps:")
+                        .arg(MapName) +
+                    u'\n' + Choices.join(u'\n'));
 
     const TOpenedMap Opened = Page.OpenMap(MapName);
     if (Opened.Problem != TOpenProblem::None)
@@ -149,11 +151,11 @@ int THotzoniaCommandLine::ExportMap(const QString& FileName, const QString& Requ
     const QString Title = WholePage ? ProductInfo::Name() + u" map file"_s : QString();
     QString Html;
     if (!Opened.Map.GenerateOwnHTML(Title, WholePage, Html))
-        return Fail(u"The image map \"%1\" has no area that could be imported."_s.arg(MapName));
+        return Fail(tr("The image map \"%1\" has no area that could be imported.").arg(MapName));
     if (Opened.LeftOut > 0)
         Write(FErrors, Lines(LeftOutAreasMessage(Opened.LeftOut, MapName)));
     if (!Write(FOutput, Html.toUtf8()))
-        return Fail(u"Cannot write to standard output: "_s + FOutput.errorString());
+        return Fail(tr("Cannot write to standard output: %1").arg(FOutput.errorString()));
     return ecSuccess;
 }
 
@@ -165,7 +167,7 @@ bool THotzoniaCommandLine::Read(TMapPage& Page, const QString& FileName)
         return false;
     case TOpenProblem::Unreadable:
         // One line, as command-line tools report a file they cannot read.
-        Fail(u"Cannot read %1: %2"_s.arg(FileName, Page.Parser().ErrorString()));
+        Fail(tr("Cannot read %1: %2").arg(FileName, Page.Parser().ErrorString()));
         return false;
     default:
         return true;
@@ -180,7 +182,7 @@ int THotzoniaCommandLine::Fail(const QString& Message)
 
 int THotzoniaCommandLine::UsageError(const QString& Message)
 {
-    Write(FErrors, Lines(u"%1: %2 Try '%1 --help'."_s.arg(FProgramName, Message)));
+    Write(FErrors, Lines(tr("%1: %2 Try '%1 --help'.").arg(FProgramName, Message)));
     return ecUsage;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,8 @@ class TMapPage;
 // the generated HTML byte for byte.
 class THotzoniaCommandLine
 {
+    Q_DECLARE_TR_FUNCTIONS(THotzoniaCommandLine)
+
 public:
     enum TExitCode
     {

@@ -73,16 +73,19 @@ enum class TKeyHandling
 struct TCommandSpec
 {
     int Tag;
-    QString Item;    // the action's object name, such as "miSave"
-    QString Caption; // with its accelerator, such as "&Save Map"
-    QString Icon;    // the picture's name among the program's icons, such as "save"
+    QString Item; // the action's object name, such as "miSave"
+    // The English text with its accelerator, such as "&Save Map"; Text() is what users see.
+    const char* Caption;
+    QString Icon; // the picture's name among the program's icons, such as "save"
     QKeySequence Shortcut = {};
     TKeyHandling KeyHandling = TKeyHandling::Shortcut;
     // More keys for the same command, such as Ctrl+Shift+Z beside Ctrl+Y, or the
     // platform's zoom keys beside Ctrl+=.
     QList<QKeySequence> AlternateShortcuts = {};
 
-    // The caption without "&" and the ellipsis, followed by the shortcut.
+    // The caption in the user's language.
+    QString Text() const;
+    // That text without "&" and the ellipsis, followed by the shortcut.
     QString Hint() const;
     // Every key of the command: its shortcut, then the alternates.
     QList<QKeySequence> AllShortcuts() const;

@@ -19,16 +19,17 @@ QString AreaKindName(TAreaStyle Style)
 {
     switch (Style) {
     case asRectangle:
-        return QStringLiteral("Rectangle");
+        return THotzoniaPropertyPanels::tr("Rectangle");
     case asCircle:
-        return QStringLiteral("Circle");
+        return THotzoniaPropertyPanels::tr("Circle");
     case asPolygon:
-        return QStringLiteral("Polygon");
+        return THotzoniaPropertyPanels::tr("Polygon");
     case asNone:
     case asTraceRegion:
         break;
     }
-    return QStringLiteral("unknown");
+    //: The shape of an area of no known kind
+    return THotzoniaPropertyPanels::tr("unknown");
 }
 
 // The text an area row shows: the area field its tag names.
@@ -71,7 +72,7 @@ void ClearRows(const TPropertyGrid& Grid)
 } // namespace
 
 THotzoniaPropertyPanels::THotzoniaPropertyPanels(THotzoniaPanel& Editor, QWidget* Parent)
-    : FEditor(Editor), FHintCaption(QStringLiteral("Property Hint"))
+    : FEditor(Editor), FHintCaption(tr("Property Hint"))
 {
     CreateAreaPanel(Parent);
     CreateMapGrid(Parent);
@@ -147,7 +148,7 @@ void THotzoniaPropertyPanels::CreateAreaPanel(QWidget* Parent)
     pnlAreaPropListHost->setObjectName(QStringLiteral("pnlAreaPropListHost"));
     auto* ListLayout = new QHBoxLayout(pnlAreaPropListHost);
     ListLayout->setContentsMargins(2, 2, 2, 2);
-    auto* Caption = new QLabel(QStringLiteral("Areas:"), pnlAreaPropListHost);
+    auto* Caption = new QLabel(tr("Areas:"), pnlAreaPropListHost);
     QFont Bold = Caption->font();
     Bold.setBold(true);
     Caption->setFont(Bold);
@@ -164,42 +165,42 @@ void THotzoniaPropertyPanels::CreateAreaPanel(QWidget* Parent)
     vgAreaProp->SetCancelOnExit(false);
     erAreaPropName = &vgAreaProp->AddRow(
         {.Tag = apName,
-         .Caption = QStringLiteral("Name"),
+         .Caption = tr("Name"),
          .MaxLength = MaxAreaTextLength,
-         .Hint = QStringLiteral("(Optional) This is the name for the area. If specified, each "
-                                "name should be unique.")});
+         .Hint = tr("(Optional) This is the name for the area. If specified, each "
+                    "name should be unique.")});
     erAreaPropURL = &vgAreaProp->AddRow(
         {.Tag = apURL,
-         .Caption = QStringLiteral("URL"),
+         .Caption = tr("URL"),
          .MaxLength = MaxAreaTextLength,
          .Bold = true,
-         .Hint = QStringLiteral("(Required) This is the URL (address) which the user will be "
-                                "sent to when they click the area.")});
+         .Hint = tr("(Required) This is the URL (address) which the user will be "
+                    "sent to when they click the area.")});
     erAreaPropAlt = &vgAreaProp->AddRow(
         {.Tag = apAltText,
-         .Caption = QStringLiteral("Alt Text"),
+         .Caption = tr("Alt Text"),
          .MaxLength = MaxAreaTextLength,
-         .Hint = QStringLiteral("(Optional) This is the tooltip text the browser will display "
-                                "when the mouse hovers over an area.")});
+         .Hint = tr("(Optional) This is the tooltip text the browser will display "
+                    "when the mouse hovers over an area.")});
     erAreaPropTarget = &vgAreaProp->AddRow(
         {.Tag = apTarget,
-         .Caption = QStringLiteral("Target"),
+         .Caption = tr("Target"),
          .Editor = TPropertyEditor::DropDownList,
          .MaxLength = MaxAreaTextLength,
          .Choices = TargetChoices(),
-         .Hint = QStringLiteral("(Optional) This is the named frame the URL will be opened in. "
-                                "\"_blank\" opens in a new browser window.")});
+         .Hint = tr("(Optional) This is the named frame the URL will be opened in. "
+                    "\"_blank\" opens in a new browser window.")});
     // The area keeps only the first MaxAreaTextLength characters; the editor takes any length.
-    erAreaPropMouseOver = &vgAreaProp->AddRow(
-        {.Tag = apMouseOverText,
-         .Caption = QStringLiteral("MouseOver Text"),
-         .Hint = QStringLiteral("(Optional) This is the status bar text displayed when the "
-                                "mouse moves over an area.")});
-    erAreaPropShape = &vgAreaProp->AddRow(
-        {.Tag = AreaShapeTag,
-         .Caption = QStringLiteral("Shape"),
-         .Editor = TPropertyEditor::Label,
-         .Hint = QStringLiteral("(Read-Only) The current type of the selected area.")});
+    erAreaPropMouseOver =
+        &vgAreaProp->AddRow({.Tag = apMouseOverText,
+                             .Caption = tr("MouseOver Text"),
+                             .Hint = tr("(Optional) This is the status bar text displayed when the "
+                                        "mouse moves over an area.")});
+    erAreaPropShape =
+        &vgAreaProp->AddRow({.Tag = AreaShapeTag,
+                             .Caption = tr("Shape"),
+                             .Editor = TPropertyEditor::Label,
+                             .Hint = tr("(Read-Only) The current type of the selected area.")});
     vgAreaProp->OnEditing = [this](TPropertyRow& Row) { ShowRowHint(Row); };
     vgAreaProp->OnEdited = [this](TPropertyRow& Row) { vgAreaPropEdited(Row); };
     vgAreaProp->OnCloseUp = [this](TPropertyRow&) { erAreaPropTargetEditPropertiesCloseUp(); };
@@ -215,24 +216,24 @@ void THotzoniaPropertyPanels::CreateMapGrid(QWidget* Parent)
     vgMapProp->SetCancelOnExit(false);
     erMapPropName = &vgMapProp->AddRow(
         {.Tag = mgName,
-         .Caption = QStringLiteral("Name"),
+         .Caption = tr("Name"),
          .MaxLength = MaxAreaTextLength,
          .Bold = true,
-         .Hint = QStringLiteral("(Required) This is the name for the map which the image will "
-                                "refer to. Each map name on a page should be unique.")});
+         .Hint = tr("(Required) This is the name for the map which the image will "
+                    "refer to. Each map name on a page should be unique.")});
     erMapPropDefUrl = &vgMapProp->AddRow(
         {.Tag = mgDefaultURL,
-         .Caption = QStringLiteral("Default URL"),
+         .Caption = tr("Default URL"),
          .MaxLength = MaxAreaTextLength,
-         .Hint = QStringLiteral("(Optional) This is the URL (address) which the user will be "
-                                "sent to when they click on a non-area.")});
-    erMapPropDefTarget = &vgMapProp->AddRow(
-        {.Tag = mgDefaultTarget,
-         .Caption = QStringLiteral("Default Target"),
-         .Editor = TPropertyEditor::DropDownList,
-         .MaxLength = MaxAreaTextLength,
-         .Choices = TargetChoices(),
-         .Hint = QStringLiteral("(Optional) Default Target for non-area clicks")});
+         .Hint = tr("(Optional) This is the URL (address) which the user will be "
+                    "sent to when they click on a non-area.")});
+    erMapPropDefTarget =
+        &vgMapProp->AddRow({.Tag = mgDefaultTarget,
+                            .Caption = tr("Default Target"),
+                            .Editor = TPropertyEditor::DropDownList,
+                            .MaxLength = MaxAreaTextLength,
+                            .Choices = TargetChoices(),
+                            .Hint = tr("(Optional) Default Target for non-area clicks")});
     vgMapProp->OnEditing = [this](TPropertyRow& Row) { ShowRowHint(Row); };
     vgMapProp->OnEdited = [this](TPropertyRow& Row) { vgMapPropEdited(Row); };
     vgMapProp->OnCloseUp = [this](TPropertyRow&) { erMapPropDefTargetEditPropertiesCloseUp(); };
@@ -243,28 +244,27 @@ void THotzoniaPropertyPanels::CreateImageGrid(QWidget* Parent)
     vgImageProp = new TPropertyGrid(Parent);
     vgImageProp->setObjectName(QStringLiteral("vgImageProp"));
     vgImageProp->SetCancelOnExit(false);
-    erImgPropFileName = &vgImageProp->AddRow(
-        {.Tag = igFileName,
-         .Caption = QStringLiteral("File"),
-         .Editor = TPropertyEditor::EllipsisText,
-         .Bold = true,
-         .Hint = QStringLiteral("This is the filename of the image for the image map.")});
+    erImgPropFileName =
+        &vgImageProp->AddRow({.Tag = igFileName,
+                              .Caption = tr("File"),
+                              .Editor = TPropertyEditor::EllipsisText,
+                              .Bold = true,
+                              .Hint = tr("This is the filename of the image for the image map.")});
     erImgPropFileType = &vgImageProp->AddRow(
         {.Tag = igFileType,
-         .Caption = QStringLiteral("Type"),
+         .Caption = tr("Type"),
          .Editor = TPropertyEditor::Label,
-         .Hint = QStringLiteral("(Read-Only) This is the type of the currently loaded image.")});
+         .Hint = tr("(Read-Only) This is the type of the currently loaded image.")});
     erImgPropSize = &vgImageProp->AddRow(
         {.Tag = igSize,
-         .Caption = QStringLiteral("Size"),
+         .Caption = tr("Size"),
          .Editor = TPropertyEditor::Label,
-         .Hint = QStringLiteral("(Read-Only) This is the size of the currenly loaded image.")});
+         .Hint = tr("(Read-Only) This is the size of the currenly loaded image.")});
     erImgPropColorDepth = &vgImageProp->AddRow(
         {.Tag = igColorDepth,
-         .Caption = QStringLiteral("Color Depth"),
+         .Caption = tr("Color Depth"),
          .Editor = TPropertyEditor::Label,
-         .Hint =
-             QStringLiteral("(Read-Only) This is the color depth of the currently loaded image.")});
+         .Hint = tr("(Read-Only) This is the color depth of the currently loaded image.")});
     vgImageProp->OnEditing = [this](TPropertyRow& Row) { ShowRowHint(Row); };
     vgImageProp->OnButtonClick = [this](TPropertyRow&) {
         erImgPropFileNameEditPropertiesButtonClick();
@@ -281,9 +281,9 @@ void THotzoniaPropertyPanels::CreateHintPanel(QWidget* Parent)
     QPalette Palette = memoPropertyHint->palette();
     Palette.setColor(QPalette::Base, Palette.color(QPalette::Button));
     memoPropertyHint->setPalette(Palette);
-    memoPropertyHint->setPlainText(QStringLiteral("When a property is selected above, a \n"
-                                                  "description of the property is displayed \n"
-                                                  "here."));
+    memoPropertyHint->setPlainText(tr("When a property is selected above, a \n"
+                                      "description of the property is displayed \n"
+                                      "here."));
 }
 
 // Refreshing ---------------------------------------------------------------------------
@@ -307,8 +307,7 @@ void THotzoniaPropertyPanels::RefreshAreaList()
     QList<std::pair<QString, int>> Entries;
     for (int I = 0; I < Map.AreaCount(); ++I) {
         const TAreaRec& Area = Map.Area(I);
-        const QString Name =
-            Area.Name.isEmpty() ? QStringLiteral("[Unnamed Area %1]").arg(I) : Area.Name;
+        const QString Name = Area.Name.isEmpty() ? tr("[Unnamed Area %1]").arg(I) : Area.Name;
         Entries.append({Name + QStringLiteral(" (") + AreaKindName(Area.Style) + u')', I});
     }
     // The list is sorted by label; each entry carries its area's index.
@@ -332,9 +331,9 @@ void THotzoniaPropertyPanels::RefreshAreaGrid()
     } else {
         vgAreaProp->setEnabled(false);
         memoPropertyHint->clear();
-        SetHintCaption(QStringLiteral("Property Description"));
+        SetHintCaption(tr("Property Description"));
         ClearRows(*vgAreaProp);
-        SetAreaListText(QStringLiteral("(No Area Selected)"));
+        SetAreaListText(tr("(No Area Selected)"));
     }
     vgAreaProp->SetFocusedRow(nullptr);
 }
@@ -372,7 +371,7 @@ void THotzoniaPropertyPanels::ChooseSelectedAreaInList()
     if (Position >= 0)
         cboAreas->setCurrentIndex(Position);
     else
-        SetAreaListText(QStringLiteral("(No Area Selected)"));
+        SetAreaListText(tr("(No Area Selected)"));
 }
 
 void THotzoniaPropertyPanels::SetAreaListText(const QString& Text)
@@ -386,7 +385,8 @@ void THotzoniaPropertyPanels::SetAreaListText(const QString& Text)
 void THotzoniaPropertyPanels::ShowRowHint(const TPropertyRow& Row)
 {
     SetHintCaption(Row.Caption());
-    memoPropertyHint->setPlainText(Row.Hint() + QStringLiteral(" Press ENTER to commit change."));
+    //: %1 describes the property
+    memoPropertyHint->setPlainText(tr("%1 Press ENTER to commit change.").arg(Row.Hint()));
 }
 
 void THotzoniaPropertyPanels::SetHintCaption(const QString& Caption)
@@ -442,7 +442,7 @@ void THotzoniaPropertyPanels::vgAreaPropEdited(TPropertyRow& Row)
         RefreshAreaList();
         ChooseSelectedAreaInList();
     }
-    MapEdited(QStringLiteral("Edit Area Property"), Stored != Before);
+    MapEdited(tr("Edit Area Property"), Stored != Before);
 }
 
 void THotzoniaPropertyPanels::vgMapPropEdited(TPropertyRow& Row)
@@ -465,7 +465,7 @@ void THotzoniaPropertyPanels::vgMapPropEdited(TPropertyRow& Row)
     FEditor.Map().RegenerateHTML();
     RefreshPanels(rpMapGrid);
     if (WritesMap)
-        MapEdited(QStringLiteral("Edit Map Property"), MapTexts() != Before);
+        MapEdited(tr("Edit Map Property"), MapTexts() != Before);
 }
 
 // Choosing a target from a list stores it at once, without Enter.

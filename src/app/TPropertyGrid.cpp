@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -116,12 +117,13 @@ TPropertyRow& TPropertyGrid::AddRow(const TPropertyRowInfo& Info)
     TPropertyRow& Row = *FRows.back();
 
     auto* Caption = new QLabel(Info.Caption, this);
-    Caption->setFixedWidth(CaptionWidth);
     if (Info.Bold) {
         QFont Bold = Caption->font();
         Bold.setBold(true);
         Caption->setFont(Bold);
     }
+    // Wider where a language's caption needs it, so that no caption is cut.
+    Caption->setFixedWidth(std::max(CaptionWidth, Caption->sizeHint().width()));
     Row.FCaptionLabel = Caption;
 
     QWidget* Editor = CreateEditor(Row);

@@ -76,7 +76,7 @@ private:
 };
 
 // A vertical property grid: one row per property, its caption in a column of
-// CaptionWidth pixels on the left and its editor on the right, every editor shown.
+// at least CaptionWidth pixels on the left and its editor on the right, every editor shown.
 //
 // A row is edited while its editor has the keyboard focus. Enter posts the edit (the
 // editor's text becomes the row's value and OnEdited tells the owner), Escape puts the

@@ -31,7 +31,10 @@
 
 namespace {
 
-const QString NoAreasText = QStringLiteral("No Areas have been created yet.");
+QString NoAreasText()
+{
+    return TfrmHotzoniaMain::tr("No Areas have been created yet.");
+}
 
 // The Design and Preview pages keep more than 200 pixels, the rest of the window
 // beside the property panels more than 400.
@@ -119,7 +122,7 @@ void TfrmHotzoniaMain::CreatePages()
     auto* DesignLayout = new QVBoxLayout(tsDesign);
     DesignLayout->setContentsMargins(0, 0, 0, 0);
     DesignLayout->setSpacing(0);
-    dbcDesign = new QToolBar(QStringLiteral("Design"), tsDesign);
+    dbcDesign = new QToolBar(tr("Design"), tsDesign);
     dbcDesign->setObjectName(QStringLiteral("dbcDesign"));
     DesignLayout->addWidget(dbcDesign);
 
@@ -150,12 +153,12 @@ void TfrmHotzoniaMain::CreatePages()
     tsPreview->setObjectName(QStringLiteral("tsPreview"));
     auto* PreviewLayout = new QVBoxLayout(tsPreview);
     PreviewLayout->setContentsMargins(0, 0, 0, 0);
-    dbcPreview = new QToolBar(QStringLiteral("Preview"), tsPreview);
+    dbcPreview = new QToolBar(tr("Preview"), tsPreview);
     PreviewLayout->addWidget(dbcPreview);
     PreviewLayout->addStretch();
 
-    pcMain->addTab(tsDesign, DesignTabIcon(), QStringLiteral("Design"));
-    pcMain->addTab(tsPreview, PreviewTabIcon(), QStringLiteral("Preview"));
+    pcMain->addTab(tsDesign, DesignTabIcon(), tr("Design"));
+    pcMain->addTab(tsPreview, PreviewTabIcon(), tr("Preview"));
     connect(pcMain, &QTabWidget::currentChanged, this, &TfrmHotzoniaMain::PageChanged);
     setCentralWidget(pcMain);
 }
@@ -216,13 +219,13 @@ void TfrmHotzoniaMain::CreateDocks()
     FPanels = std::make_unique<THotzoniaPropertyPanels>(*FEditor, this);
     FPanels->IsCommandEnabled = [this](int Tag) { return Command(Tag)->isEnabled(); };
     FPanels->RunCommand = [this](int Tag) { MenuClick(Command(Tag)); };
-    dkPanelArea = AddDock(QStringLiteral("dkPanelArea"), QStringLiteral("Area Properties"),
+    dkPanelArea = AddDock(QStringLiteral("dkPanelArea"), tr("Area Properties"),
                           FPanels->AreaPanel(), Qt::RightDockWidgetArea);
-    dkPanelMap = AddDock(QStringLiteral("dkPanelMap"), QStringLiteral("Map Properties"),
-                         FPanels->MapPanel(), Qt::RightDockWidgetArea);
-    dkPanelImage = AddDock(QStringLiteral("dkPanelImage"), QStringLiteral("Image Properties"),
+    dkPanelMap = AddDock(QStringLiteral("dkPanelMap"), tr("Map Properties"), FPanels->MapPanel(),
+                         Qt::RightDockWidgetArea);
+    dkPanelImage = AddDock(QStringLiteral("dkPanelImage"), tr("Image Properties"),
                            FPanels->ImagePanel(), Qt::RightDockWidgetArea);
-    QDockWidget* Hint = AddDock(QStringLiteral("dkPanelHint"), QStringLiteral("Property Hint"),
+    QDockWidget* Hint = AddDock(QStringLiteral("dkPanelHint"), tr("Property Hint"),
                                 FPanels->HintPanel(), Qt::RightDockWidgetArea);
     FPanels->OnHintCaptionChanged = [Hint](QObject*, const QString& Caption) {
         Hint->setWindowTitle(Caption);
@@ -230,7 +233,7 @@ void TfrmHotzoniaMain::CreateDocks()
 
     memoHtml = new THtmlPane;
     memoHtml->setObjectName(QStringLiteral("memoHtml"));
-    memoHtml->setPlainText(NoAreasText);
+    memoHtml->setPlainText(NoAreasText());
     memoHtml->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(memoHtml, &QWidget::customContextMenuRequested, this, [this](const QPoint& At) {
         UpdateCommandStates();
@@ -477,38 +480,45 @@ void TfrmHotzoniaMain::ShowMapGaps()
 {
     const TMapDocument& Map = FEditor->Map();
     const TMapGaps Gaps = FindMapGaps(Map);
-    const auto Areas = [](qsizetype Count) {
-        return Count == 1 ? QStringLiteral("1 area") : QStringLiteral("%1 areas").arg(Count);
-    };
+    // Whole phrases for each count, so that each language can say them its own way.
     QStringList Parts;
-    if (!Gaps.WithoutLink.isEmpty())
-        Parts << Areas(Gaps.WithoutLink.size()) + QStringLiteral(" without a link");
-    if (!Gaps.WithoutAltText.isEmpty())
-        Parts << (Parts.isEmpty() ? Areas(Gaps.WithoutAltText.size())
-                                  : QString::number(Gaps.WithoutAltText.size())) +
-                     QStringLiteral(" without alt text");
-    spMapGaps->setText(Parts.join(QStringLiteral(", ")));
+    if (const qsizetype Count = Gaps.WithoutLink.size(); Count > 0)
+        Parts << (Count == 1 ? tr("1 area without a link")
+                             : tr("%1 areas without a link").arg(Count));
+    if (const qsizetype Count = Gaps.WithoutAltText.size(); Count > 0) {
+        if (!Parts.isEmpty())
+            //: Follows "N areas without a link, "
+            Parts << tr("%1 without alt text").arg(Count);
+        else
+            Parts << (Count == 1 ? tr("1 area without alt text")
+                                 : tr("%1 areas without alt text").arg(Count));
+    }
+    //: Between the parts of the status bar's reminder of missing links and alt texts
+    spMapGaps->setText(Parts.join(tr(", ")));
 
     // The hint names the first areas concerned, so they can be found.
     constexpr int MostNamed = 20;
     std::vector<QStringList> Missing(size_t(Map.AreaCount()));
     for (int I : Gaps.WithoutLink)
-        Missing[size_t(I)] << QStringLiteral("no link");
+        Missing[size_t(I)] << tr("no link");
     for (int I : Gaps.WithoutAltText)
-        Missing[size_t(I)] << QStringLiteral("no alt text");
+        Missing[size_t(I)] << tr("no alt text");
     QStringList Lines;
     int Flagged = 0;
     for (int I = 0; I < Map.AreaCount(); ++I) {
         if (Missing[size_t(I)].isEmpty() || ++Flagged > MostNamed)
             continue;
         const QString& Name = Map.Area(I).Name;
-        Lines << QStringLiteral("Area %1%2: %3")
-                     .arg(I + 1)
-                     .arg(Name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(Name))
-                     .arg(Missing[size_t(I)].join(QStringLiteral(", ")));
+        const QString Number = QString::number(I + 1);
+        const QString Lacks = Missing[size_t(I)].join(tr(", "));
+        if (Name.isEmpty())
+            Lines << tr("Area %1: %2").arg(Number, Lacks);
+        else
+            //: %1 is the area's number, %2 its name, %3 what it lacks
+            Lines << tr("Area %1 \"%2\": %3").arg(Number, Name, Lacks);
     }
     if (Flagged > MostNamed)
-        Lines << QStringLiteral("and %1 more").arg(Flagged - MostNamed);
+        Lines << tr("and %1 more").arg(Flagged - MostNamed);
     spMapGaps->setToolTip(Lines.join(u'\n'));
 }
 
@@ -527,8 +537,7 @@ void TfrmHotzoniaMain::FocusGrid(QDockWidget* Dock, TPropertyGrid& Grid)
 
 void TfrmHotzoniaMain::DeleteSelectedArea()
 {
-    if (!AskYesNo(QStringLiteral("Confirm Deletion"),
-                  QStringLiteral("Do you wish to delete the selected area?"), this))
+    if (!AskYesNo(tr("Confirm Deletion"), tr("Do you wish to delete the selected area?"), this))
         return;
     FEditor->Edits().DeleteArea();
     spMain->clear();
@@ -539,7 +548,7 @@ void TfrmHotzoniaMain::ResetView()
     MenuClick(Command(cmZoomNormal));
     pcMain->setCurrentWidget(tsDesign);
     RefreshPanels(rpAll);
-    memoHtml->setPlainText(NoAreasText);
+    memoHtml->setPlainText(NoAreasText());
 }
 
 void TfrmHotzoniaMain::ApplyAreaColors()
@@ -552,10 +561,12 @@ void TfrmHotzoniaMain::ApplyAreaColors()
 void TfrmHotzoniaMain::ShowAbout()
 {
     TMessagePrompt About;
-    About.Caption = QStringLiteral("About ") + ProductInfo::Name();
-    About.Text = ProductInfo::Name() + QStringLiteral("\n Version ") + ProductInfo::Version() +
-                 QStringLiteral("\n\n") + ProductInfo::WebAddress();
+    //: The About box's title; %1 is the program's name
+    About.Caption = tr("About %1").arg(ProductInfo::Name());
+    //: %1 is the program's name, %2 its version, %3 its web address
+    About.Text = tr("%1\n Version %2\n\n%3")
+                     .arg(ProductInfo::Name(), ProductInfo::Version(), ProductInfo::WebAddress());
     About.Icon = TMessageIcon::Information;
-    About.OkText = QStringLiteral("Cool!");
+    About.OkText = tr("Cool!");
     Prompter().Message(this, About);
 }

@@ -191,7 +191,7 @@ private:
 
     QMenu* AddMenu(const QString& Title, const QList<int>& Tags);
     void AddItems(QWidget* Target, const QList<int>& Tags);
-    QToolBar* AddToolBar(const QString& Name, const QList<int>& Tags);
+    QToolBar* AddToolBar(const QString& Name, const QString& Title, const QList<int>& Tags);
 
     QStringList FArguments;
     THotzoniaPanel* FEditor = nullptr; // owned by scrImage

@@ -29,7 +29,7 @@ constexpr int Separator = 0;
 void TfrmHotzoniaMain::CreateCommands()
 {
     for (const TCommandSpec& Spec : CommandTable()) {
-        auto* Item = new QAction(Spec.Caption, this);
+        auto* Item = new QAction(Spec.Text(), this);
         Item->setObjectName(Spec.Item);
         Item->setData(Spec.Tag);
         Item->setIcon(CommandIcon(Spec.Tag));
@@ -187,24 +187,22 @@ void TfrmHotzoniaMain::AddItems(QWidget* Target, const QList<int>& Tags)
 
 void TfrmHotzoniaMain::CreateMenus()
 {
-    QMenu* File =
-        AddMenu(QStringLiteral("&File"), {cmNew, cmOpenFromHTML, cmWizard, Separator, cmClose,
-                                          Separator, cmSave, cmSaveAs, Separator});
-    miRecentItems = File->addMenu(QStringLiteral("&Recent Files"));
+    QMenu* File = AddMenu(tr("&File"), {cmNew, cmOpenFromHTML, cmWizard, Separator, cmClose,
+                                        Separator, cmSave, cmSaveAs, Separator});
+    miRecentItems = File->addMenu(tr("&Recent Files"));
     miRecentItems->setObjectName(QStringLiteral("miRecentItems"));
     connect(miRecentItems, &QMenu::aboutToShow, this, &TfrmHotzoniaMain::RecentItemsPopup);
     AddItems(File, {cmExit});
-    AddMenu(QStringLiteral("&View"), {cmViewDesign, cmViewPreview, Separator, cmRuler, Separator,
-                                      cmZoomIn, cmZoomOut, cmZoomNormal});
-    AddMenu(QStringLiteral("&Shapes"),
+    AddMenu(tr("&View"), {cmViewDesign, cmViewPreview, Separator, cmRuler, Separator, cmZoomIn,
+                          cmZoomOut, cmZoomNormal});
+    AddMenu(tr("&Shapes"),
             {cmRectangle, cmCircle, cmPolygon, cmTraceRegion, Separator, cmSelectArrow});
-    AddMenu(QStringLiteral("&Areas"),
-            {cmUndo, cmRedo, Separator, cmCut, cmCopy, cmPaste, Separator, cmDelete, Separator,
-             cmBringToFront, cmSendToBack, Separator, cmAreaProperties});
-    AddMenu(QStringLiteral("&Document"), {cmImageInfo, Separator, cmChangeImage, Separator,
-                                          cmCopyMap, Separator, cmMapProperties});
-    AddMenu(QStringLiteral("&Tools"), {cmTestDefault, cmTestFavorite, Separator, cmOptions});
-    AddMenu(QStringLiteral("&Help"), {cmHelpContents, cmHelpOnline, Separator, cmAbout});
+    AddMenu(tr("&Areas"), {cmUndo, cmRedo, Separator, cmCut, cmCopy, cmPaste, Separator, cmDelete,
+                           Separator, cmBringToFront, cmSendToBack, Separator, cmAreaProperties});
+    AddMenu(tr("&Document"), {cmImageInfo, Separator, cmChangeImage, Separator, cmCopyMap,
+                              Separator, cmMapProperties});
+    AddMenu(tr("&Tools"), {cmTestDefault, cmTestFavorite, Separator, cmOptions});
+    AddMenu(tr("&Help"), {cmHelpContents, cmHelpOnline, Separator, cmAbout});
 
     pumContext = new QMenu(this);
     pumContext->setObjectName(QStringLiteral("pumContext"));
@@ -219,9 +217,10 @@ void TfrmHotzoniaMain::CreateMenus()
     AddItems(pumHTML, {cmCopyHtml, cmHTMLSelectAll, Separator, cmCopyMap});
 }
 
-QToolBar* TfrmHotzoniaMain::AddToolBar(const QString& Name, const QList<int>& Tags)
+QToolBar* TfrmHotzoniaMain::AddToolBar(const QString& Name, const QString& Title,
+                                       const QList<int>& Tags)
 {
-    QToolBar* Bar = QMainWindow::addToolBar(Name);
+    QToolBar* Bar = QMainWindow::addToolBar(Title);
     Bar->setObjectName(Name);
     Bar->setMovable(false);
     AddItems(Bar, Tags);
@@ -245,20 +244,20 @@ void TfrmHotzoniaMain::CreateToolBars()
         return Bar->addWidget(Button);
     };
 
-    QToolBar* Main =
-        AddToolBar(QStringLiteral("tbMain"), {cmWizard, cmNew, cmOpenFromHTML, Separator});
+    QToolBar* Main = AddToolBar(QStringLiteral("tbMain"), tr("Main Toolbar"),
+                                {cmWizard, cmNew, cmOpenFromHTML, Separator});
     auto* Recent = new QToolButton(Main);
     Recent->setObjectName(QStringLiteral("btnRecentFiles"));
-    Recent->setText(QStringLiteral("Recent Files"));
+    Recent->setText(tr("Recent Files"));
     Recent->setIcon(RecentFilesIcon());
     Recent->setMenu(miRecentItems);
     Recent->setPopupMode(QToolButton::InstantPopup);
     Main->addWidget(Recent);
     AddItems(Main, {Separator});
-    miSaveItems = DropDown(Main, QStringLiteral("miSaveItems"), QStringLiteral("Save Items"),
-                           {cmSave, cmSaveAs});
+    miSaveItems =
+        DropDown(Main, QStringLiteral("miSaveItems"), tr("Save Items"), {cmSave, cmSaveAs});
     AddItems(Main, {Separator, cmImageInfo, Separator, cmOptions});
-    miTestItems = DropDown(Main, QStringLiteral("miTestItems"), QStringLiteral("Test In Browser"),
+    miTestItems = DropDown(Main, QStringLiteral("miTestItems"), tr("Test In Browser"),
                            {cmTestDefault, cmTestFavorite});
 
     for (QToolBar* Bar : {dbcDesign, dbcPreview}) {
@@ -274,7 +273,7 @@ void TfrmHotzoniaMain::CreateToolBars()
     dbcPreview->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     AddItems(dbcPreview, {cmPreviewBack, cmPreviewForward, Separator, cmPreviewStop, Separator,
                           cmPreviewRefresh, Separator});
-    DropDown(dbcPreview, QStringLiteral("miTestInBrowser2"), QStringLiteral("Test In Browser"),
+    DropDown(dbcPreview, QStringLiteral("miTestInBrowser2"), tr("Test In Browser"),
              {cmTestDefault, cmTestFavorite});
 }
 
@@ -330,19 +329,22 @@ void TfrmHotzoniaMain::UpdateCommandStates()
 void TfrmHotzoniaMain::UpdateHistoryCommands(bool Allowed)
 {
     // The hint names the step, as in "Undo Move Area (Ctrl+Z)".
-    const auto Describe = [this](int Tag, const QString& Verb, const QString& Step) {
+    const auto Describe = [this](int Tag, const QString& Hint, const QString& HintOfStep,
+                                 const QString& Step) {
         QAction* Item = Command(Tag);
-        QString Hint = Verb;
-        if (!Step.isEmpty())
-            Hint += u' ' + Step;
-        Hint += QStringLiteral(" (") + Item->shortcut().toString(QKeySequence::NativeText) + u')';
-        Item->setToolTip(Hint);
-        Item->setStatusTip(Hint);
+        QString Text = Step.isEmpty() ? Hint : HintOfStep.arg(Step);
+        Text += QStringLiteral(" (") + Item->shortcut().toString(QKeySequence::NativeText) + u')';
+        Item->setToolTip(Text);
+        Item->setStatusTip(Text);
     };
     Command(cmUndo)->setEnabled(Allowed && FEditor->History().CanUndo());
     Command(cmRedo)->setEnabled(Allowed && FEditor->History().CanRedo());
-    Describe(cmUndo, QStringLiteral("Undo"), FEditor->History().UndoText());
-    Describe(cmRedo, QStringLiteral("Redo"), FEditor->History().RedoText());
+    Describe(cmUndo, tr("Undo"),
+             //: %1 names the step, such as "Move Area"
+             tr("Undo %1"), FEditor->History().UndoText());
+    Describe(cmRedo, tr("Redo"),
+             //: %1 names the step, such as "Move Area"
+             tr("Redo %1"), FEditor->History().RedoText());
 }
 
 void TfrmHotzoniaMain::SyncToolButtons()

@@ -37,12 +37,12 @@ QString Filter(const QString& Description, QLatin1String Patterns)
 
 QString TfrmHotzoniaMain::PictureFilter()
 {
-    return Filter(QStringLiteral("Image Files"), PictureFileExtensions);
+    return Filter(tr("Image Files"), PictureFileExtensions);
 }
 
 QString TfrmHotzoniaMain::HtmlFilter()
 {
-    return Filter(QStringLiteral("HTML Files"), HtmlFileExtensions);
+    return Filter(tr("HTML Files"), HtmlFileExtensions);
 }
 
 // Asking for files -----------------------------------------------------------------
@@ -93,7 +93,7 @@ bool TfrmHotzoniaMain::NewMapFromPicture(QString FileName, std::optional<TMapDoc
         return false;
     FileName = FullFileName(FileName);
     if (!QFileInfo::exists(FileName)) {
-        ShowInformation(QStringLiteral("File Not Found:\n\n") + FileName, this);
+        ShowInformation(tr("File Not Found:\n\n%1").arg(FileName), this);
         return false;
     }
     return StartNewMap(FileName, std::move(Start));
@@ -138,8 +138,8 @@ bool TfrmHotzoniaMain::CloseMap()
     // A value still being typed in a grid is a change too.
     FPanels->CommitPropertyEdits();
     if (FEditor->History().IsModified()) {
-        switch (AskYesNoCancel(QStringLiteral("Save Changes?"),
-                               QStringLiteral("Do you wish to save this map file?"), this)) {
+        switch (
+            AskYesNoCancel(tr("Save Changes?"), tr("Do you wish to save this map file?"), this)) {
         case TPromptAnswer::Yes:
             if (!SaveMap())
                 return false;
@@ -208,18 +208,18 @@ void TfrmHotzoniaMain::CopyPictureBeside(const QString& PageFile)
         return;
     if (QFileInfo::exists(Beside)) {
         if (!HaveSameContents(Picture, Beside))
-            ShowInformation(QStringLiteral("The page was saved. A different file of the "
-                                           "picture's name already stands beside it, and the "
-                                           "page will show that file:\n\n%1")
+            ShowInformation(tr("The page was saved. A different file of the "
+                               "picture's name already stands beside it, and the "
+                               "page will show that file:\n\n%1")
                                 .arg(QDir::toNativeSeparators(Beside)),
                             this);
         return;
     }
     QFile Source(Picture);
     if (!Source.copy(Beside))
-        ShowInformation(QStringLiteral("The page was saved, but its picture could not be "
-                                       "copied beside it, so the page shows no picture:\n\n%1"
-                                       "\n\n%2")
+        ShowInformation(tr("The page was saved, but its picture could not be "
+                           "copied beside it, so the page shows no picture:\n\n%1"
+                           "\n\n%2")
                             .arg(QDir::toNativeSeparators(Beside), Source.errorString()),
                         this);
 }
@@ -235,7 +235,7 @@ void TfrmHotzoniaMain::ChangePicture()
     if (!QStringList{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("bmp"),
                      QStringLiteral("gif"), QStringLiteral("png")}
              .contains(Extension)) {
-        ShowInformation(QStringLiteral("Unknown File Type"), this);
+        ShowInformation(tr("Unknown File Type"), this);
         return;
     }
     // The areas stay where they are, so the new picture must hold them all. A picture
@@ -244,8 +244,8 @@ void TfrmHotzoniaMain::ChangePicture()
     const TGraphicFileInfo& Current = FEditor->GraphicInfo();
     if (NewSize.isValid() &&
         (NewSize.width() < Current.Width || NewSize.height() < Current.Height)) {
-        ShowInformation(QStringLiteral("The new image must be at least as large as the current "
-                                       "image.\n\nThe current image size is %1 x %2.")
+        ShowInformation(tr("The new image must be at least as large as the current "
+                           "image.\n\nThe current image size is %1 x %2.")
                             .arg(Current.Width)
                             .arg(Current.Height),
                         this);
@@ -283,10 +283,9 @@ void TfrmHotzoniaMain::DeleteTempFiles()
 void TfrmHotzoniaMain::OpenAnyFile(const QString& FileName)
 {
     if (!ExtInList(FileName, PictureFileExtensions + HtmlFileExtensions)) {
-        ShowInformation(
-            QStringLiteral("The following file does not appear to be a supported file type:\n\n") +
-                FileName,
-            this);
+        ShowInformation(tr("The following file does not appear to be a supported file type:\n\n%1")
+                            .arg(FileName),
+                        this);
         return;
     }
     if (ExtInList(FileName, PictureFileExtensions))
@@ -383,7 +382,7 @@ void TfrmHotzoniaMain::RecentItemsPopup()
     FRecentFiles->RemoveMissing();
     miRecentItems->clear();
     if (FRecentFiles->Count() == 0) {
-        QAction* None = miRecentItems->addAction(QStringLiteral("No Recent Files"));
+        QAction* None = miRecentItems->addAction(tr("No Recent Files"));
         None->setData(int(cmRecentFile));
         None->setEnabled(false);
         return;

@@ -41,7 +41,7 @@ void TfrmHotzoniaMain::TestInBrowser(TBrowserKind Kind, const QString& Program,
     QString Browser = Program;
     if (Kind == TBrowserKind::Favorite && (Browser.isEmpty() || !QFileInfo(Browser).isFile())) {
         TFilePrompt Prompt;
-        Prompt.Caption = QStringLiteral("Select an Application");
+        Prompt.Caption = tr("Select an Application");
         Prompt.Folder = DialogStartFolder();
         const std::optional<QString> Chosen = Prompter().ExecutableFileName(this, Prompt);
         if (!Chosen || Chosen->isEmpty())
@@ -64,8 +64,7 @@ void TfrmHotzoniaMain::TestInBrowser(TBrowserKind Kind, const QString& Program,
         }
     }
     if (PageName.isEmpty()) {
-        ShowInformation(QStringLiteral("Unable to preview in browser, temp file creation failed."),
-                        this);
+        ShowInformation(tr("Unable to preview in browser, temp file creation failed."), this);
         return;
     }
     FTempFiles.append(PageName);
@@ -101,16 +100,15 @@ void TfrmHotzoniaMain::CopyMapToClipboard()
 {
     FPanels->CommitPropertyEdits();
     if (FEditor->Map().AreaCount() == 0) {
-        ShowInformation(QStringLiteral("Before copying you must define areas for the image map."),
-                        this);
+        ShowInformation(tr("Before copying you must define areas for the image map."), this);
         return;
     }
     QString Code;
     FEditor->Map().GenerateOwnHTML(QStringLiteral("not used"), false, Code);
     QGuiApplication::clipboard()->setText(Code);
-    ShowInformation(QStringLiteral("Your map has been copied to the clipboard.\n\nYou can now "
-                                   "paste it into the Quillfern HTML Editor\nor any other HTML "
-                                   "editor or HTML file."),
+    ShowInformation(tr("Your map has been copied to the clipboard.\n\nYou can now "
+                       "paste it into the Quillfern HTML Editor\nor any other HTML "
+                       "editor or HTML file."),
                     this);
 }
 

@@ -62,7 +62,8 @@ void TfrmHotzoniaMain::ShowZoom()
     // Label and rulers follow the editor's own factor, so no sequence of zooms and
     // picture changes can make them drift apart.
     const double Z = FEditor->GraphicInfo().Zoom > 0 ? FEditor->GraphicInfo().Zoom : 1.0;
-    spZoom->setText(QStringLiteral("%1%").arg(int(std::trunc(Z * 100))));
+    //: The zoom factor in the status bar, as in "100%"
+    spZoom->setText(tr("%1%").arg(int(std::trunc(Z * 100))));
     // The smallest view labels less often, so the numbers do not crowd.
     const bool Smallest = Z <= 0.25;
     for (TRuler* Ruler : {rulerHorz, rulerVert}) {

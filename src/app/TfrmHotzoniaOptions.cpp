@@ -29,39 +29,39 @@ constexpr QSize SampleSize(205, 25);
 TfrmHotzoniaOptions::TfrmHotzoniaOptions(QWidget* Owner) : QDialog(Owner)
 {
     setObjectName(QStringLiteral("frmHotzoniaOptions"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     auto* Layout = new QVBoxLayout(this);
 
-    auto* grpColors = new QGroupBox(QStringLiteral(" Display Colors "), this);
+    auto* grpColors = new QGroupBox(tr(" Display Colors "), this);
     auto* ColorRows = new QGridLayout(grpColors);
     ColorRows->setColumnStretch(0, 1);
-    shpRegular = AddColorRow(ColorRows, QStringLiteral("&Default Area Color:"),
-                             QStringLiteral("shpRegular"), QStringLiteral("btnColorRegular"));
-    shpMouseOver = AddColorRow(ColorRows, QStringLiteral("&MouseOver Area Color:"),
+    shpRegular = AddColorRow(ColorRows, tr("&Default Area Color:"), QStringLiteral("shpRegular"),
+                             QStringLiteral("btnColorRegular"));
+    shpMouseOver = AddColorRow(ColorRows, tr("&MouseOver Area Color:"),
                                QStringLiteral("shpMouseOver"), QStringLiteral("btnColorMouseOver"));
-    shpSelected = AddColorRow(ColorRows, QStringLiteral("&Selected Area Color:"),
-                              QStringLiteral("shpSelected"), QStringLiteral("btnColorSelected"));
+    shpSelected = AddColorRow(ColorRows, tr("&Selected Area Color:"), QStringLiteral("shpSelected"),
+                              QStringLiteral("btnColorSelected"));
     Layout->addWidget(grpColors);
 
-    auto* grpBrowsers = new QGroupBox(QStringLiteral(" Browsers "), this);
+    auto* grpBrowsers = new QGroupBox(tr(" Browsers "), this);
     auto* BrowserRow = new QHBoxLayout(grpBrowsers);
-    auto* lblFavBrowser = new QLabel(QStringLiteral("&Favorite Browser:"), grpBrowsers);
+    auto* lblFavBrowser = new QLabel(tr("&Favorite Browser:"), grpBrowsers);
     BrowserRow->addWidget(lblFavBrowser);
     editFavBrowser = new QLineEdit(grpBrowsers);
     editFavBrowser->setObjectName(QStringLiteral("editFavBrowser"));
     lblFavBrowser->setBuddy(editFavBrowser);
     BrowserRow->addWidget(editFavBrowser, 1);
-    btnBrowseFavorite = new QPushButton(QStringLiteral("Change..."), grpBrowsers);
+    btnBrowseFavorite = new QPushButton(tr("Change..."), grpBrowsers);
     btnBrowseFavorite->setObjectName(QStringLiteral("btnBrowseFavorite"));
     connect(btnBrowseFavorite, &QPushButton::clicked, this,
             &TfrmHotzoniaOptions::btnBrowseFavoriteClick);
     BrowserRow->addWidget(btnBrowseFavorite);
     Layout->addWidget(grpBrowsers);
 
-    auto* grpMisc = new QGroupBox(QStringLiteral(" Misc "), this);
+    auto* grpMisc = new QGroupBox(tr(" Misc "), this);
     auto* MiscRows = new QVBoxLayout(grpMisc);
     chkOverwriteWarning = new QCheckBox(
-        QStringLiteral("Show &Warning about Overwriting files when saving a map to HTML"), grpMisc);
+        tr("Show &Warning about Overwriting files when saving a map to HTML"), grpMisc);
     chkOverwriteWarning->setObjectName(QStringLiteral("chkOverwriteWarning"));
     MiscRows->addWidget(chkOverwriteWarning);
     chkShowOnStartup = new QCheckBox(grpMisc);
@@ -84,8 +84,7 @@ TfrmHotzoniaOptions::TfrmHotzoniaOptions(QWidget* Owner) : QDialog(Owner)
     Layout->addWidget(grpTrace);
     Layout->addStretch(1);
 
-    const TDialogButtons Buttons =
-        NewOkCancelButtons(*this, QStringLiteral("OK"), QStringLiteral("btnOk"));
+    const TDialogButtons Buttons = NewOkCancelButtons(*this, tr("OK"), QStringLiteral("btnOk"));
     btnOk = Buttons.Ok;
     btnCancel = Buttons.Cancel;
     btnOk->setDefault(true);
@@ -100,8 +99,7 @@ TfrmHotzoniaOptions::TfrmHotzoniaOptions(QWidget* Owner) : QDialog(Owner)
     editFavBrowser->setText(Settings().FavoriteBrowser());
     chkShowOnStartup->setChecked(Settings().ShowWizardOnStart());
     spnTraceTolerance->setValue(Settings().TraceTolerance());
-    chkShowOnStartup->setText(
-        QStringLiteral("Show Wizard each time %1 Starts").arg(ProductInfo::Name()));
+    chkShowOnStartup->setText(tr("Show Wizard each time %1 Starts").arg(ProductInfo::Name()));
 
     SetFixedClientSize(*this, ClientSize);
 }
@@ -117,7 +115,7 @@ TColorSample* TfrmHotzoniaOptions::AddColorRow(QGridLayout* Rows, const QString&
     Sample->setObjectName(SampleName);
     Sample->setFixedSize(SampleSize);
     Rows->addWidget(Sample, Row, 1);
-    auto* Button = new QPushButton(QStringLiteral("Change..."), Group);
+    auto* Button = new QPushButton(tr("Change..."), Group);
     Button->setObjectName(ButtonName);
     Rows->addWidget(Button, Row, 2);
     connect(Button, &QPushButton::clicked, this, [this, Sample] { ChangeColorClick(Sample); });
@@ -150,9 +148,9 @@ void TfrmHotzoniaOptions::btnOkClick()
 {
     const QString Browser = editFavBrowser->text();
     if (!Browser.isEmpty() && !QFileInfo(Browser).isFile()) {
-        ShowInformation(QStringLiteral("The file specified for the Favorite Browser could not be "
-                                       "found.\n\nPlease select an existing file, or clear the "
-                                       "Favorite Browser edit box."),
+        ShowInformation(tr("The file specified for the Favorite Browser could not be "
+                           "found.\n\nPlease select an existing file, or clear the "
+                           "Favorite Browser edit box."),
                         this);
         editFavBrowser->setFocus();
         return;

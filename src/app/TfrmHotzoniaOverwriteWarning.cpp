@@ -19,26 +19,26 @@ constexpr QSize ClientSize(442, 146);
 TfrmHotzoniaOverwriteWarning::TfrmHotzoniaOverwriteWarning(QWidget* Owner) : QDialog(Owner)
 {
     setObjectName(QStringLiteral("frmHotzoniaOverwriteWarning"));
-    setWindowTitle(QStringLiteral("File Overwrite Notice"));
+    setWindowTitle(tr("File Overwrite Notice"));
 
     auto* Layout = new QGridLayout(this);
     Layout->setColumnStretch(1, 1);
     Layout->addWidget(NewIconLabel(QStyle::SP_MessageBoxWarning, 32, this), 0, 0, Qt::AlignTop);
     Layout->addWidget(
-        NewWrappedLabel(QStringLiteral("This option will only save the current image map in an "
-                                       "empty HTML file. \n\nThe file you have chosen already "
-                                       "exists, please be aware that ALL of its contents will be "
-                                       "replaced with a new page.\n\nIf you do not wish to replace "
-                                       "the file you have selected, press cancel now."),
+        NewWrappedLabel(tr("This option will only save the current image map in an "
+                           "empty HTML file. \n\nThe file you have chosen already "
+                           "exists, please be aware that ALL of its contents will be "
+                           "replaced with a new page.\n\nIf you do not wish to replace "
+                           "the file you have selected, press cancel now."),
                         this),
         0, 1);
-    chkWarning = new QCheckBox(QStringLiteral("Do not show this warning again"), this);
+    chkWarning = new QCheckBox(tr("Do not show this warning again"), this);
     chkWarning->setObjectName(QStringLiteral("chkWarning"));
     chkWarning->setChecked(!Settings().ShowWarningAboutSave());
     Layout->addWidget(chkWarning, 1, 1);
 
     const TDialogButtons Buttons =
-        NewOkCancelButtons(*this, QStringLiteral("Continue"), QStringLiteral("btnOK"));
+        NewOkCancelButtons(*this, tr("Continue"), QStringLiteral("btnOK"));
     btnOK = Buttons.Ok;
     btnCancel = Buttons.Cancel;
     btnCancel->setDefault(true);

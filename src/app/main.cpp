@@ -1,6 +1,7 @@
 #include "app/THotzoniaCommandLine.h"
 #include "app/TfrmHotzoniaMain.h"
 #include "support/ProductInfo.h"
+#include "support/ProgramTranslations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -16,6 +17,7 @@ int RunHeadless(int argc, char* argv[])
     QCoreApplication App(argc, argv);
     QCoreApplication::setApplicationName(ProductInfo::Name());
     QCoreApplication::setApplicationVersion(ProductInfo::Version());
+    InstallTranslations(App);
 
     // Opened without text mode, so the generated CR LF line ends pass untouched.
     QFile Output;
@@ -47,6 +49,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(ProductInfo::Version());
     // Ties the windows to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfern.Hotzonia"));
+    InstallTranslations(App);
 
     TfrmHotzoniaMain MainWindow(QApplication::arguments().mid(1));
     MainWindow.show();

@@ -2,6 +2,8 @@
 
 #include "document/TAreaRegion.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -255,7 +257,8 @@ void TMapDocument::DescribeArea(int Index, int PointNumber)
     QString Text;
     switch (Area.Style) {
     case asRectangle:
-        Text = QStringLiteral("Rectangle (%1,%2) (%3,%4)")
+        //: The status bar's description of a rectangle: its corners
+        Text = QCoreApplication::translate("TMapDocument", "Rectangle (%1,%2) (%3,%4)")
                    .arg(Area.Box->Left)
                    .arg(Area.Box->Top)
                    .arg(Area.Box->Right)
@@ -263,18 +266,21 @@ void TMapDocument::DescribeArea(int Index, int PointNumber)
         break;
     case asCircle: {
         const TCircleGeometry Circle = CircleGeometry(*Area.Circle);
-        Text = QStringLiteral("Circle (%1,%2) Radius: %3")
+        //: The status bar's description of a circle: its centre and radius
+        Text = QCoreApplication::translate("TMapDocument", "Circle (%1,%2) Radius: %3")
                    .arg(Circle.CentreX)
                    .arg(Circle.CentreY)
                    .arg(Circle.Radius);
         break;
     }
     case asPolygon:
-        Text = QStringLiteral("Polygon with %1 points").arg(Area.Poly->Count());
+        Text = QCoreApplication::translate("TMapDocument", "Polygon with %1 points")
+                   .arg(Area.Poly->Count());
         break;
     case asNone:
     case asTraceRegion:
-        Text = QStringLiteral("Unknown");
+        //: The status bar's description of an area of no known shape
+        Text = QCoreApplication::translate("TMapDocument", "Unknown");
         break;
     }
     if (PointNumber > 0)

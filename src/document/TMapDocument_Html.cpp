@@ -2,6 +2,7 @@
 
 #include "support/ProductInfo.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -133,7 +134,8 @@ bool TMapDocument::GenerateHTML(const QString& Title, const QString& ImageSource
                                 bool WholePage, QString& Result) const
 {
     if (!FAreas || (FAreas->isEmpty() && !WholePage)) {
-        RaiseNewHTML(QStringLiteral("No Areas have been created yet."));
+        RaiseNewHTML(
+            QCoreApplication::translate("TMapDocument", "No Areas have been created yet."));
         return false;
     }
 

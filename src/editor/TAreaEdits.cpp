@@ -18,14 +18,14 @@ void TAreaEdits::CutArea()
     if (!FHost.Document().SelectedArea())
         return;
     CopyArea();
-    RemoveSelectedArea(QStringLiteral("Cut Area"));
+    RemoveSelectedArea(tr("Cut Area"));
 }
 
 void TAreaEdits::DeleteArea()
 {
     FHost.EndEveryGesture();
     if (FHost.Document().SelectedArea())
-        RemoveSelectedArea(QStringLiteral("Delete Area"));
+        RemoveSelectedArea(tr("Delete Area"));
 }
 
 void TAreaEdits::RemoveSelectedArea(const QString& StepText)
@@ -57,10 +57,10 @@ void TAreaEdits::PasteArea(Qt::KeyboardModifiers Modifiers)
         return;
     // Adding regenerated the HTML already; the selection is not part of it.
     Map.SelectArea(Index);
-    FHost.MapEdited(QStringLiteral("Paste Area"));
+    FHost.MapEdited(tr("Paste Area"));
     FHost.AreaListChanged(true);
     if (InPlace)
-        FHost.ShowPrompt(PastedInPlaceText);
+        FHost.ShowPrompt(PastedInPlaceText());
 }
 
 // Nudging ------------------------------------------------------------------------------
@@ -77,7 +77,7 @@ void TAreaEdits::NudgeSelectedArea(int Dx, int Dy)
     if (Step.isNull() || !Map.OffsetArea(Index, Step.x(), Step.y()))
         return;
     Map.DescribeArea(Index, 0);
-    FHost.MapEdited(QStringLiteral("Nudge Area"), Index);
+    FHost.MapEdited(tr("Nudge Area"), Index);
 }
 
 // Vertices -----------------------------------------------------------------------------
@@ -116,7 +116,7 @@ void TAreaEdits::InsertVertex()
         !Map.SetPolyPoints(Map.SelectedIndex(), Poly.Points))
         return;
     Map.DescribeArea(Map.SelectedIndex(), Edge + 2);
-    FHost.MapEdited(QStringLiteral("Insert Vertex"));
+    FHost.MapEdited(tr("Insert Vertex"));
 }
 
 void TAreaEdits::DeleteVertex()
@@ -130,7 +130,7 @@ void TAreaEdits::DeleteVertex()
         !Map.SetPolyPoints(Map.SelectedIndex(), Poly.Points))
         return;
     Map.DescribeArea(Map.SelectedIndex(), 0);
-    FHost.MapEdited(QStringLiteral("Delete Vertex"));
+    FHost.MapEdited(tr("Delete Vertex"));
 }
 
 // Map order ----------------------------------------------------------------------------
@@ -152,7 +152,7 @@ void TAreaEdits::BringToFront()
     TMapDocument& Map = FHost.Document();
     if (!CanBringToFront() || !Map.MoveArea(Map.SelectedIndex(), 0))
         return;
-    FHost.MapEdited(QStringLiteral("Bring to Front"));
+    FHost.MapEdited(tr("Bring to Front"));
     FHost.AreaListChanged(false);
 }
 
@@ -162,6 +162,6 @@ void TAreaEdits::SendToBack()
     TMapDocument& Map = FHost.Document();
     if (!CanSendToBack() || !Map.MoveArea(Map.SelectedIndex(), Map.AreaCount() - 1))
         return;
-    FHost.MapEdited(QStringLiteral("Send to Back"));
+    FHost.MapEdited(tr("Send to Back"));
     FHost.AreaListChanged(false);
 }

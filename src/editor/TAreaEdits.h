@@ -2,6 +2,7 @@
 
 #include "document/TAreaTypes.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPoint>
 #include <QSize>
@@ -36,6 +37,8 @@ protected:
 // clipboard, not the system's, and outlives maps and pictures.
 class TAreaEdits
 {
+    Q_DECLARE_TR_FUNCTIONS(TAreaEdits)
+
 public:
     explicit TAreaEdits(TAreaEditsHost& Host) : FHost(Host) {}
 
@@ -64,8 +67,10 @@ public:
 
     // Shown when the pasted copy cannot lie beside the copied area without a coordinate
     // leaving the 32-bit range.
-    static inline const QString PastedInPlaceText =
-        QStringLiteral("The area cannot be moved that far: pasted over the copied area.");
+    static QString PastedInPlaceText()
+    {
+        return tr("The area cannot be moved that far: pasted over the copied area.");
+    }
 
 private:
     const TAreaPoly* SelectedPolygon() const;

@@ -87,7 +87,7 @@ void THotzoniaPanel::RepaintArea(int Index)
 
 bool THotzoniaPanel::LoadGraphic(const QString& FileName, bool NewMap, QString& ErrorMessage)
 {
-    ShowStatus(QStringLiteral("Loading graphic..."));
+    ShowStatus(tr("Loading graphic..."));
     LetMessageLoopRun();
     const int CursorBefore = FPanelCursor;
     SetPanelCursor(crHourGlass);
@@ -127,7 +127,7 @@ bool THotzoniaPanel::LoadGraphic(const QString& FileName, bool NewMap, QString& 
     if (NewMap)
         FHistory.Start();
     else
-        FHistory.Record(QStringLiteral("Change Picture"));
+        FHistory.Record(tr("Change Picture"));
     return true;
 }
 
@@ -164,7 +164,7 @@ void THotzoniaPanel::SetZoom(double Zoom)
     FGraphicInfo.Zoom = Zoom;
     SetDisplaySizeForZoom();
     // Nothing is rendered ahead: painting scales the exposed part on demand.
-    ShowStatus(QStringLiteral("Working, Please wait..."));
+    ShowStatus(tr("Working, Please wait..."));
     update();
     ShowStatus(QString());
     setCursor(EditorCursor(CursorBefore));
@@ -217,7 +217,7 @@ void THotzoniaPanel::ImageProgress(TProgressStage Stage, int Percent)
         if (FAreaMode != asNone)
             ChangeAreaMode(FAreaMode);
     } else {
-        Text = QStringLiteral("Loading... %1%").arg(Percent);
+        Text = tr("Loading... %1%").arg(Percent);
     }
     if (OnImageProgress)
         OnImageProgress(this, Text, Percent);

@@ -84,8 +84,8 @@ void THotzoniaPanel::UpdateHover()
         if (Index != Selected)
             ShowAreaHot(Index);
         const TAreaRec& Area = FMap.Area(Index);
-        ShowStatus(QStringLiteral("URL: ") + Area.URL + QStringLiteral(" - MouseOver: ") +
-                   Area.MouseOverText);
+        //: The status bar while the pointer is over an area: its link and mouse-over text
+        ShowStatus(tr("URL: %1 - MouseOver: %2").arg(Area.URL, Area.MouseOverText));
     } else {
         for (int I = 0; I < FMap.AreaCount(); ++I) {
             if (I != Selected)
@@ -197,7 +197,7 @@ void THotzoniaPanel::BeginMove(int Index, int X, int Y)
     FGesture = TMoveGesture{Index, QPoint(X, Y), FMap.Area(Index)};
     const auto& Move = std::get<TMoveGesture>(FGesture);
     SetRubberBand(OutlineFigure(Move.Outline));
-    ShowStatus(QStringLiteral("Moving area..."));
+    ShowStatus(tr("Moving area..."));
 }
 
 void THotzoniaPanel::TrackMove(TMoveGesture& Move, int X, int Y)
@@ -218,7 +218,7 @@ void THotzoniaPanel::EndMove()
     update();
     // The area keeps its place in the map, so the order that decides overlaps stays.
     if (FMap.SetAreaGeometry(Move.Index, Move.Outline))
-        FHistory.Record(QStringLiteral("Move Area"));
+        FHistory.Record(tr("Move Area"));
     ShowStatus(QString());
 }
 
@@ -227,7 +227,7 @@ void THotzoniaPanel::BeginResize(int Index, int Handle, QPoint Picture)
     FGesture = TResizeGesture{Index, Handle, Picture, FMap.Area(Index)};
     const auto& Resize = std::get<TResizeGesture>(FGesture);
     SetRubberBand(ResizeFigure(Resize));
-    ShowStatus(QStringLiteral("Resizing area..."));
+    ShowStatus(tr("Resizing area..."));
 }
 
 void THotzoniaPanel::TrackResize(TResizeGesture& Resize, int X, int Y)
@@ -261,7 +261,7 @@ void THotzoniaPanel::EndResize()
     EndGestures();
     update();
     if (FMap.SetAreaGeometry(Resize.Index, WithOrderedCorners(Resize.Outline)))
-        FHistory.Record(QStringLiteral("Resize Area"));
+        FHistory.Record(tr("Resize Area"));
     ShowStatus(QString());
 }
 

@@ -132,7 +132,7 @@ void THotzoniaPanel::ImageMouseMove(int X, int Y)
 
     const QPoint Picture = ToPicture(QPoint(X, Y));
     if (OnMousePosHint)
-        OnMousePosHint(this, QStringLiteral("X: %1  Y: %2").arg(Picture.x()).arg(Picture.y()));
+        OnMousePosHint(this, tr("X: %1  Y: %2").arg(Picture.x()).arg(Picture.y()));
     const bool WasOutside = FPointerOutside;
     FPointerOutside = false;
     if (Drawing() && WasOutside)

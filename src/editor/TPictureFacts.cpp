@@ -1,5 +1,6 @@
 #include "editor/TPictureFacts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,7 +10,7 @@ QString GraphicFileTypeName(TGraphicFileType Type)
     case gtJPEG:
         return QStringLiteral("JPEG");
     case gtBitmap:
-        return QStringLiteral("Bitmap");
+        return QCoreApplication::translate("TPictureFacts", "Bitmap");
     case gtGIF:
         return QStringLiteral("GIF");
     case gtPNG:
@@ -17,7 +18,8 @@ QString GraphicFileTypeName(TGraphicFileType Type)
     case gtUnknown:
         break;
     }
-    return QStringLiteral("Unknown");
+    //: The kind of a picture of no known file type
+    return QCoreApplication::translate("TPictureFacts", "Unknown");
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "editor/TPictureFacts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -66,14 +67,17 @@ std::optional<TLoadedPicture> LoadPicture(const QString& FileName, QString& Erro
 {
     const QFileInfo File(FileName);
     if (!File.isFile()) {
-        ErrorMessage = QStringLiteral("The picture \"%1\" was not found.").arg(FileName);
+        ErrorMessage =
+            QCoreApplication::translate("TPictureLoader", "The picture \"%1\" was not found.")
+                .arg(FileName);
         return std::nullopt;
     }
     const TGraphicFileType Type = GetGraphicFileType(FileName);
     const char* Decoder = DecoderFor(Type);
     if (!Decoder) {
-        ErrorMessage =
-            QStringLiteral("\"%1\" is not a GIF, JPEG, PNG or Bitmap picture.").arg(FileName);
+        ErrorMessage = QCoreApplication::translate(
+                           "TPictureLoader", "\"%1\" is not a GIF, JPEG, PNG or Bitmap picture.")
+                           .arg(FileName);
         return std::nullopt;
     }
 
@@ -84,7 +88,9 @@ std::optional<TLoadedPicture> LoadPicture(const QString& FileName, QString& Erro
     Reader.setAutoTransform(true);
     QImage Image = Reader.read();
     if (Image.isNull()) {
-        ErrorMessage = QStringLiteral("The picture \"%1\" could not be read: %2.")
+        //: %2 says what is wrong with the file
+        ErrorMessage = QCoreApplication::translate("TPictureLoader",
+                                                   "The picture \"%1\" could not be read: %2.")
                            .arg(FileName, Reader.errorString());
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "import/THtmlTokenizer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -109,7 +110,8 @@ void SortOut(QStringList& List, const QSet<QString>& Keep, QStringList& Rejected
 bool THotzoniaParser::ParseFile(const QString& FileName)
 {
     if (!QFileInfo::exists(FileName)) {
-        FErrorString = QStringLiteral("File Not Found:\n\n") + FileName;
+        FErrorString =
+            QCoreApplication::translate("THotzoniaParser", "File Not Found:\n\n%1").arg(FileName);
         return false;
     }
     QFile File(FileName);

@@ -51,16 +51,16 @@ QString TMapPage::ProblemText(TOpenProblem Problem) const
     case TOpenProblem::None:
         break;
     case TOpenProblem::FileNotFound:
-        return u"File Not Found:\n\n"_s + FFileName;
+        return tr("File Not Found:\n\n%1").arg(FFileName);
     case TOpenProblem::Unreadable:
-        return u"The HTML file could not be read:\n\n%1\n\n%2"_s.arg(
-            QDir::toNativeSeparators(FFileName), FParser.ErrorString());
+        return tr("The HTML file could not be read:\n\n%1\n\n%2")
+            .arg(QDir::toNativeSeparators(FFileName), FParser.ErrorString());
     case TOpenProblem::NoUsableMap:
-        return u"No Image Map was found in the HTML file.\n\nPlease verify your HTML file."_s;
+        return tr("No Image Map was found in the HTML file.\n\nPlease verify your HTML file.");
     case TOpenProblem::NoImageForMap:
-        return u"An Image for that image map was not found\n\nPlease verify your HTML file."_s;
+        return tr("An Image for that image map was not found\n\nPlease verify your HTML file.");
     case TOpenProblem::NoImageInMap:
-        return u"No Image was found in the image map.\n\nPlease verify your HTML file."_s;
+        return tr("No Image was found in the image map.\n\nPlease verify your HTML file.");
     }
     return QString();
 }
@@ -68,14 +68,17 @@ QString TMapPage::ProblemText(TOpenProblem Problem) const
 QString LeftOutAreasMessage(int Count, const QString& MapName)
 {
     if (Count == 1)
-        return u"1 area of the map \"%1\" was left out: it has too few coordinates to be an "
-               u"area."_s.arg(MapName);
-    return u"%1 areas of the map \"%2\" were left out: they have too few coordinates to be "
-           u"areas."_s.arg(Count)
-               .arg(MapName);
+        return TMapPage::tr("1 area of the map \"%1\" was left out: it has too few "
+                            "coordinates to be an area.")
+            .arg(MapName);
+    return TMapPage::tr("%1 areas of the map \"%2\" were left out: they have too few "
+                        "coordinates to be areas.")
+        .arg(QString::number(Count), MapName);
 }
 
 QString PictureNotOpenedMessage(const QString& MapName, const QString& Reason)
 {
-    return u"The picture of the map \"%1\" could not be opened.\n\n%2"_s.arg(MapName, Reason);
+    //: %2 says why
+    return TMapPage::tr("The picture of the map \"%1\" could not be opened.\n\n%2")
+        .arg(MapName, Reason);
 }

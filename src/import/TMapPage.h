@@ -4,6 +4,7 @@
 #include "import/THotzoniaParser.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,8 @@ struct TOpenedMap : TImportedMap
 // A copy keeps the parse, so a map chosen later is read from the page as it was read.
 class TMapPage
 {
+    Q_DECLARE_TR_FUNCTIONS(TMapPage)
+
 public:
     // Reads the page. Gives FileNotFound or Unreadable when it cannot, and
     // NoUsableMap (with the page read all the same) when it offers no map to open.

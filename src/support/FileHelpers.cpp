@@ -187,8 +187,10 @@ bool WriteFileAtomically(const QString& FileName, const QByteArray& Bytes, QStri
     if (File.open(QIODevice::WriteOnly) && File.write(Bytes) == Bytes.size() && File.commit())
         return true;
     if (ErrorMessage) {
-        *ErrorMessage = QStringLiteral("Cannot write the file \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(FileName), File.errorString());
+        //: %2 says why
+        *ErrorMessage =
+            QCoreApplication::translate("FileHelpers", "Cannot write the file \"%1\": %2")
+                .arg(QDir::toNativeSeparators(FileName), File.errorString());
     }
     return false; // the unfinished temporary file goes with File
 }

@@ -5,6 +5,7 @@
 #include "support/TComponentStreamReader.h"
 #include "support/TComponentStreamWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -135,8 +136,10 @@ bool THotzoniaSettings::LoadFromFile(const QString& FileName, QString* ErrorMess
         return true;
     if (!File.open(QIODevice::ReadOnly)) {
         if (ErrorMessage) {
-            *ErrorMessage = QStringLiteral("Cannot open the file \"%1\": %2")
-                                .arg(QDir::toNativeSeparators(FileName), File.errorString());
+            //: %2 says why
+            *ErrorMessage =
+                QCoreApplication::translate("THotzoniaSettings", "Cannot open the file \"%1\": %2")
+                    .arg(QDir::toNativeSeparators(FileName), File.errorString());
         }
         return false;
     }

@@ -52,13 +52,13 @@ void tst_THotzoniaCommands::everyCommandHasAnActionAndAnIcon()
     const TCommandSpec* Spec = FindCommand(Tag);
     QVERIFY(Spec);
     QVERIFY(Spec->Item.startsWith(QStringLiteral("mi")));
-    QVERIFY(!Spec->Caption.isEmpty());
+    QVERIFY(!Spec->Text().isEmpty());
 
     const QAction* Action = FWindow->findChild<QAction*>(Spec->Item);
     QVERIFY(Action);
     QCOMPARE(FWindow->Command(Tag), Action);
     QCOMPARE(Action->data().toInt(), Tag);
-    QCOMPARE(Action->text(), Spec->Caption);
+    QCOMPARE(Action->text(), Spec->Text());
     QVERIFY(!Action->icon().pixmap(24).isNull());
     QVERIFY(FWindow->CanRun(Tag));
     QCOMPARE(Action->shortcuts(), Spec->AllShortcuts());

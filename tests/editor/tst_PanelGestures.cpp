@@ -602,7 +602,7 @@ void tst_PanelGestures::shiftsAtTheEndsOfThirtyTwoBits_data()
 
     const QString Most = QString::number(Most32), Least = QString::number(Least32);
     const QString NoMessage;
-    const QString InPlace = TAreaEdits::PastedInPlaceText;
+    const QString InPlace = TAreaEdits::PastedInPlaceText();
     QTest::newRow("paste a rectangle ending at the top of the range")
         << "rect 100,100," + Most + ',' + Most << "paste"
         << " 100,100," + Most + ',' + Most << InPlace;
@@ -680,7 +680,7 @@ void tst_PanelGestures::shiftsAtTheEndsOfThirtyTwoBits()
     const TMapDocument& Map = F.Panel.Map();
     QCOMPARE(Described(Map.Area(Map.AreaCount() - 1)), result);
     if (message.isEmpty())
-        QVERIFY(!F.Prompts.contains(TAreaEdits::PastedInPlaceText));
+        QVERIFY(!F.Prompts.contains(TAreaEdits::PastedInPlaceText()));
     else
         QVERIFY(F.Prompts.contains(message));
 }

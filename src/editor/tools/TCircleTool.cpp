@@ -7,7 +7,11 @@
 
 namespace {
 
-const QString DonePrompt = QStringLiteral("Click center of circle.");
+// After a circle is drawn or given up.
+QString DonePrompt()
+{
+    return TCircleTool::tr("Click center of circle.");
+}
 
 // The tool sizes by the horizontal plus the vertical distance.
 int ToolRadius(QPoint Centre, QPoint End)
@@ -19,7 +23,7 @@ int ToolRadius(QPoint Centre, QPoint End)
 
 QString TCircleTool::Prompt() const
 {
-    return QStringLiteral("Click center of circle");
+    return tr("Click center of circle");
 }
 
 int TCircleTool::Cursor() const
@@ -31,7 +35,7 @@ void TCircleTool::Begin(QPoint At)
 {
     SetActive(true);
     FCentre = FCurrent = At;
-    Host().ShowPrompt(QStringLiteral("Size your circle. Click to accept."));
+    Host().ShowPrompt(tr("Size your circle. Click to accept."));
 }
 
 void TCircleTool::Track(QPoint At)
@@ -51,14 +55,14 @@ void TCircleTool::Click(QPoint)
     const QPoint Centre = Host().ToPicture(FCentre);
     const TAreaRec Area = CircleAreaAround(Centre, ToolRadius(Centre, Host().ToPicture(FCurrent)));
     Reset();
-    Host().AddDrawnArea(Area, QStringLiteral("Add Circle"), DonePrompt);
+    Host().AddDrawnArea(Area, tr("Add Circle"), DonePrompt());
 }
 
 void TCircleTool::Cancel()
 {
     Reset();
     Host().ShowFigure({});
-    Host().ShowPrompt(DonePrompt);
+    Host().ShowPrompt(DonePrompt());
 }
 
 TRubberFigure TCircleTool::Figure() const

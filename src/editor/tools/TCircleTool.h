@@ -5,6 +5,8 @@
 // A click places the centre, the pointer sizes the circle, a second click accepts it.
 class TCircleTool : public TDrawingTool
 {
+    Q_DECLARE_TR_FUNCTIONS(TCircleTool)
+
 public:
     using TDrawingTool::TDrawingTool;
 

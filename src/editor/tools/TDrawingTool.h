@@ -3,6 +3,7 @@
 #include "document/TAreaTypes.h"
 #include "editor/TRubberFigure.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QSize>
 #include <QString>

@@ -3,15 +3,9 @@
 #include "document/AreaGeometry.h"
 #include "editor/TEditorCursors.h"
 
-namespace {
-
-const QString StartPrompt = QStringLiteral("Click point #1.");
-
-} // namespace
-
 QString TPolygonTool::Prompt() const
 {
-    return StartPrompt;
+    return tr("Click point #1.");
 }
 
 int TPolygonTool::Cursor() const
@@ -24,7 +18,7 @@ void TPolygonTool::Begin(QPoint At)
     SetActive(true);
     FCurrent = At;
     FPoints = {At};
-    Host().ShowPrompt(QStringLiteral("Click point #2."));
+    Host().ShowPrompt(tr("Click point #2."));
 }
 
 void TPolygonTool::Track(QPoint At)
@@ -41,11 +35,11 @@ void TPolygonTool::Click(QPoint At)
     Host().ShowFigure(Figure());
 
     if (Count >= MaxPolyPoints - 1)
-        Host().ShowPrompt(QStringLiteral("Click last point."));
+        Host().ShowPrompt(tr("Click last point."));
     else if (Count < 3)
-        Host().ShowPrompt(QStringLiteral("Click point #%1.").arg(Count + 1));
+        Host().ShowPrompt(tr("Click point #%1.").arg(Count + 1));
     else
-        Host().ShowPrompt(QStringLiteral("Click point #%1. Dbl-Click to end.").arg(Count + 1));
+        Host().ShowPrompt(tr("Click point #%1. Dbl-Click to end.").arg(Count + 1));
 
     if (Count >= MaxPolyPoints)
         Finish();
@@ -63,7 +57,7 @@ void TPolygonTool::Cancel()
 {
     SetActive(false);
     Host().ShowFigure({});
-    Host().ShowPrompt(QStringLiteral("Click on point #1."));
+    Host().ShowPrompt(tr("Click on point #1."));
 }
 
 void TPolygonTool::Reset()
@@ -91,14 +85,14 @@ void TPolygonTool::Finish()
     for (QPoint Point : std::as_const(FPoints))
         Points << Host().ToPicture(Point);
     Reset();
-    Host().AddDrawnArea(PolyArea(Points), QStringLiteral("Add Polygon"), StartPrompt);
+    Host().AddDrawnArea(PolyArea(Points), tr("Add Polygon"), Prompt());
 }
 
 void TPolygonTool::Refuse()
 {
     Cancel();
-    Host().ShowPrompt(QStringLiteral("Not enough points"));
+    Host().ShowPrompt(tr("Not enough points"));
     Host().ShowMessage(
-        QStringLiteral("A polygon must have 3 points or more...\r\n\r\nPolygon creation aborted"));
-    Host().ShowPrompt(StartPrompt);
+        tr("A polygon must have 3 points or more...\r\n\r\nPolygon creation aborted"));
+    Host().ShowPrompt(Prompt());
 }

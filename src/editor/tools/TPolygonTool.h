@@ -6,6 +6,8 @@
 // polygon.
 class TPolygonTool : public TDrawingTool
 {
+    Q_DECLARE_TR_FUNCTIONS(TPolygonTool)
+
 public:
     using TDrawingTool::TDrawingTool;
 

@@ -3,15 +3,9 @@
 #include "document/AreaGeometry.h"
 #include "editor/TEditorCursors.h"
 
-namespace {
-
-const QString StartPrompt = QStringLiteral("Click upper left corner of new area ONCE to begin");
-
-} // namespace
-
 QString TRectangleTool::Prompt() const
 {
-    return StartPrompt;
+    return tr("Click upper left corner of new area ONCE to begin");
 }
 
 int TRectangleTool::Cursor() const
@@ -23,7 +17,7 @@ void TRectangleTool::Begin(QPoint At)
 {
     SetActive(true);
     FAnchor = FCurrent = At;
-    Host().ShowPrompt(QStringLiteral("Click bottom right corner"));
+    Host().ShowPrompt(tr("Click bottom right corner"));
 }
 
 void TRectangleTool::Track(QPoint At)
@@ -37,14 +31,14 @@ void TRectangleTool::Click(QPoint)
     // The second corner is the last point seen inside the picture, not the release.
     const TAreaRec Area = RectAreaSpanning(Host().ToPicture(FAnchor), Host().ToPicture(FCurrent));
     Reset();
-    Host().AddDrawnArea(Area, QStringLiteral("Add Rectangle"), StartPrompt);
+    Host().AddDrawnArea(Area, tr("Add Rectangle"), Prompt());
 }
 
 void TRectangleTool::Cancel()
 {
     Reset();
     Host().ShowFigure({});
-    Host().ShowPrompt(QStringLiteral("Click upper left corner"));
+    Host().ShowPrompt(tr("Click upper left corner"));
 }
 
 TRubberFigure TRectangleTool::Figure() const

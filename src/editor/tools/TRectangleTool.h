@@ -5,6 +5,8 @@
 // Two clicks give the corners of a rectangle.
 class TRectangleTool : public TDrawingTool
 {
+    Q_DECLARE_TR_FUNCTIONS(TRectangleTool)
+
 public:
     using TDrawingTool::TDrawingTool;
 

@@ -13,12 +13,10 @@ TMapChoicePanel::TMapChoicePanel(int WarningListHeight, QWidget* Parent) : QWidg
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* Label3 =
-        new QLabel(QStringLiteral("The following image maps were found in the HTML file:"), this);
+    auto* Label3 = new QLabel(tr("The following image maps were found in the HTML file:"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Layout->addWidget(Label3);
-    QLabel* Label4 =
-        NewBoldLabel(QStringLiteral("&Select the image map you wish to modify:"), this);
+    QLabel* Label4 = NewBoldLabel(tr("&Select the image map you wish to modify:"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Layout->addWidget(Label4);
 
@@ -44,9 +42,9 @@ TMapChoicePanel::TMapChoicePanel(int WarningListHeight, QWidget* Parent) : QWidg
     imgBadMaps->setObjectName(QStringLiteral("imgBadMaps"));
     WarningRow->addWidget(imgBadMaps, 0, Qt::AlignTop);
     lblBadImagesAndMaps = NewWrappedLabel(
-        QStringLiteral("The following images and maps were found, but point to invalid maps or "
-                       "don't have images that point to the map, so they cannot be used, please "
-                       "verify the HTML."),
+        tr("The following images and maps were found, but point to invalid maps or "
+           "don't have images that point to the map, so they cannot be used, please "
+           "verify the HTML."),
         this);
     lblBadImagesAndMaps->setObjectName(QStringLiteral("lblBadImagesAndMaps"));
     WarningRow->addWidget(lblBadImagesAndMaps, 1);

@@ -23,19 +23,18 @@ TfrmHotzoniaChooseMap::TfrmHotzoniaChooseMap(const QStringList& UsableMaps,
     : QDialog(Owner)
 {
     setObjectName(QStringLiteral("frmHotzoniaChooseMap"));
-    setWindowTitle(QStringLiteral("Select Image Map To Edit"));
+    setWindowTitle(tr("Select Image Map To Edit"));
 
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
-    pnlHeader = new THeaderPanel(ProductInfo::Name() + QStringLiteral(" - Choose Map"), this);
+    pnlHeader = new THeaderPanel(tr("%1 - Choose Map").arg(ProductInfo::Name()), this);
     Layout->addWidget(pnlHeader);
 
     auto* Body = new QVBoxLayout;
     Body->setContentsMargins(12, 8, 12, 12);
     pnlMaps = new TMapChoicePanel(WarningListHeight, this);
     Body->addWidget(pnlMaps, 1);
-    const TDialogButtons Buttons =
-        NewOkCancelButtons(*this, QStringLiteral("OK"), QStringLiteral("btnOk"));
+    const TDialogButtons Buttons = NewOkCancelButtons(*this, tr("OK"), QStringLiteral("btnOk"));
     btnOk = Buttons.Ok;
     btnCancel = Buttons.Cancel;
     btnOk->setDefault(true);

@@ -31,9 +31,11 @@ constexpr QSize ClientSize(492, 320);
 // box never opens inside it.
 constexpr int FileDropDelay = 200;
 
-const QString PageTitles[] = {QStringLiteral("Select Map Type"), QStringLiteral("Select File"),
-                              QStringLiteral("Select Map File"),
-                              QStringLiteral("Edit Map Properties"), QStringLiteral("Finished")};
+const char* const PageTitles[] = {QT_TRANSLATE_NOOP("TfrmHotzoniaWizard", "Select Map Type"),
+                                  QT_TRANSLATE_NOOP("TfrmHotzoniaWizard", "Select File"),
+                                  QT_TRANSLATE_NOOP("TfrmHotzoniaWizard", "Select Map File"),
+                                  QT_TRANSLATE_NOOP("TfrmHotzoniaWizard", "Edit Map Properties"),
+                                  QT_TRANSLATE_NOOP("TfrmHotzoniaWizard", "Finished")};
 
 QString FileFilter(const QString& Description, QLatin1String Extensions)
 {
@@ -76,7 +78,7 @@ bool AcceptFileDrop(QDropEvent& Event)
 TfrmHotzoniaWizard::TfrmHotzoniaWizard(QWidget* Owner) : QDialog(Owner)
 {
     setObjectName(QStringLiteral("frmHotzoniaWizard"));
-    setWindowTitle(QStringLiteral("Hotzonia Wizard"));
+    setWindowTitle(tr("Hotzonia Wizard"));
 
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
@@ -95,7 +97,7 @@ TfrmHotzoniaWizard::TfrmHotzoniaWizard(QWidget* Owner) : QDialog(Owner)
     auto* Buttons = new QHBoxLayout;
     Buttons->setContentsMargins(12, 4, 12, 12);
     Buttons->addStretch(1);
-    btnBack = new QPushButton(QStringLiteral("&Back"), this);
+    btnBack = new QPushButton(tr("&Back"), this);
     btnBack->setObjectName(QStringLiteral("btnBack"));
     Buttons->addWidget(btnBack);
     btnNext = new QPushButton(this);
@@ -105,7 +107,7 @@ TfrmHotzoniaWizard::TfrmHotzoniaWizard(QWidget* Owner) : QDialog(Owner)
     btnNext->setDefault(true);
     Buttons->addWidget(btnNext);
     Buttons->addSpacing(8);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     Buttons->addWidget(btnCancel);
     Layout->addLayout(Buttons);
@@ -152,19 +154,20 @@ void TfrmHotzoniaWizard::DisplayPage(int Page)
     if (Page == wpSelectFile) {
         const bool Create = FMode == wmCreate;
         lblSelectFile->setText(
-            Create ? QStringLiteral("&Select the image file you wish to use for your image map:")
-                   : QStringLiteral("&Select the HTML file you wish to open an image map from:"));
+            Create ? tr("&Select the image file you wish to use for your image map:")
+                   : tr("&Select the HTML file you wish to open an image map from:"));
         lblSelectFileNotes->setText(
-            Create
-                ? QStringLiteral("After selecting a file, click Next to edit the map properties.")
-                : QStringLiteral("After selecting a file, click Next. If the HTML File "
-                                 "contains multiple maps you will presented with a list to "
-                                 "choose from."));
+            Create ? tr("After selecting a file, click Next to edit the map properties.")
+                   : tr("After selecting a file, click Next. If the HTML File "
+                        "contains multiple maps you will presented with a list to "
+                        "choose from."));
     }
-    pnlHeader->SetTitle(ProductInfo::Name() + QStringLiteral(" - ") + PageTitles[Page]);
+    //: %1 is the program's name, %2 the step's title
+    pnlHeader->SetTitle(tr("%1 - %2").arg(
+        ProductInfo::Name(), QCoreApplication::translate("TfrmHotzoniaWizard", PageTitles[Page])));
     btnBack->setEnabled(Page != wpSelectType);
     btnNext->setEnabled(true);
-    btnNext->setText(Page == wpFinished ? QStringLiteral("&Finish") : QStringLiteral("&Next"));
+    btnNext->setText(Page == wpFinished ? tr("&Finish") : tr("&Next"));
     pcMain->setCurrentIndex(Page);
 }
 
@@ -220,13 +223,12 @@ void TfrmHotzoniaWizard::NextFromSelectFile()
 {
     const QString FileName = editFileName->text();
     if (!QFileInfo(FileName).isFile()) {
-        ShowInformation(
-            FMode == wmCreate
-                ? QStringLiteral("A file name for an existing image file is required."
+        ShowInformation(FMode == wmCreate
+                            ? tr("A file name for an existing image file is required."
                                  "\n\nPlease select an existing file before continuing.")
-                : QStringLiteral("A file name for an existing HTML file is required."
+                            : tr("A file name for an existing HTML file is required."
                                  "\n\nPlease select an existing file before continuing."),
-            this);
+                        this);
         return;
     }
     if (FMode == wmCreate) {
@@ -253,9 +255,8 @@ void TfrmHotzoniaWizard::NextFromSelectFile()
 void TfrmHotzoniaWizard::NextFromSelectMap()
 {
     if (pnlMaps->SelectedIndex() < 0) {
-        ShowInformation(
-            QStringLiteral("Please select an image map from the list that you wish to modify."),
-            this);
+        ShowInformation(tr("Please select an image map from the list that you wish to modify."),
+                        this);
         return;
     }
     editMapName->setEnabled(false);
@@ -270,8 +271,8 @@ void TfrmHotzoniaWizard::btnBrowseFileClick()
     const bool Create = FMode == wmCreate;
     const auto Chosen = Prompter().OpenFileName(
         this, {.Folder = DialogStartFolder(),
-               .Filter = Create ? FileFilter(QStringLiteral("Image Files"), PictureFileExtensions)
-                                : FileFilter(QStringLiteral("HTML Files"), HtmlFileExtensions)});
+               .Filter = Create ? FileFilter(tr("Image Files"), PictureFileExtensions)
+                                : FileFilter(tr("HTML Files"), HtmlFileExtensions)});
     if (!Chosen)
         return;
     RememberDialogFolder(*Chosen);
@@ -309,8 +310,8 @@ void TfrmHotzoniaWizard::timerFileDropTimer()
     if (ExtInList(Dropped, FMode == wmCreate ? PictureFileExtensions : HtmlFileExtensions))
         editFileName->setText(Dropped);
     else
-        ShowInformation(QStringLiteral("The following file does not appear to be a supported "
-                                       "file type:\n\n%1")
+        ShowInformation(tr("The following file does not appear to be a supported "
+                           "file type:\n\n%1")
                             .arg(Dropped),
                         this);
 }

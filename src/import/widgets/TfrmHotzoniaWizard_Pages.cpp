@@ -44,37 +44,37 @@ QWidget* TfrmHotzoniaWizard::CreateSelectTypePage()
     tsSelectType = new QWidget;
     tsSelectType->setObjectName(QStringLiteral("tsSelectType"));
     QVBoxLayout* Layout = NewPageLayout(tsSelectType);
-    Layout->addWidget(NewWrappedLabel(
-        QStringLiteral("The Hotzonia Wizard will walk you though creating an image map from an "
-                       "existing image file, or from an image map already in an existing HTML "
-                       "file."),
-        tsSelectType));
-    Layout->addWidget(NewBoldLabel(QStringLiteral("Select the type of action you wish to perform:"),
-                                   tsSelectType));
+    Layout->addWidget(
+        NewWrappedLabel(tr("The Hotzonia Wizard will walk you though creating an image map from an "
+                           "existing image file, or from an image map already in an existing HTML "
+                           "file."),
+                        tsSelectType));
+    Layout->addWidget(
+        NewBoldLabel(tr("Select the type of action you wish to perform:"), tsSelectType));
 
-    rbCreate = new QRadioButton(QStringLiteral("&Create a New Image Map"), tsSelectType);
+    rbCreate = new QRadioButton(tr("&Create a New Image Map"), tsSelectType);
     rbCreate->setObjectName(QStringLiteral("rbCreate"));
     rbCreate->setChecked(true);
     Layout->addWidget(rbCreate);
-    lblNewImageMapDesc = NewDescription(
-        QStringLiteral("Choose this option if you wish to create a new image map. You will need "
-                       "to have an image in one the following formats: %1")
-            .arg(PictureFileExtensions),
-        tsSelectType);
+    lblNewImageMapDesc =
+        NewDescription(tr("Choose this option if you wish to create a new image map. You will need "
+                          "to have an image in one the following formats: %1")
+                           .arg(PictureFileExtensions),
+                       tsSelectType);
     lblNewImageMapDesc->setObjectName(QStringLiteral("lblNewImageMapDesc"));
     Layout->addWidget(lblNewImageMapDesc);
 
-    rbOpen = new QRadioButton(QStringLiteral("&Open an Existing Image Map"), tsSelectType);
+    rbOpen = new QRadioButton(tr("&Open an Existing Image Map"), tsSelectType);
     rbOpen->setObjectName(QStringLiteral("rbOpen"));
     Layout->addWidget(rbOpen);
-    Layout->addWidget(NewDescription(
-        QStringLiteral("If you have already created an image map, choose this option to re-open "
-                       "it. You will then be able to modify it."),
-        tsSelectType));
+    Layout->addWidget(
+        NewDescription(tr("If you have already created an image map, choose this option to re-open "
+                          "it. You will then be able to modify it."),
+                       tsSelectType));
     Layout->addStretch(1);
 
-    chkShowOnStartup = new QCheckBox(
-        QStringLiteral("Show Wizard each time %1 Starts").arg(ProductInfo::Name()), tsSelectType);
+    chkShowOnStartup =
+        new QCheckBox(tr("Show Wizard each time %1 Starts").arg(ProductInfo::Name()), tsSelectType);
     chkShowOnStartup->setObjectName(QStringLiteral("chkShowOnStartup"));
     Layout->addWidget(chkShowOnStartup);
     return tsSelectType;
@@ -94,7 +94,7 @@ QWidget* TfrmHotzoniaWizard::CreateSelectFilePage()
     editFileName->setObjectName(QStringLiteral("editFileName"));
     lblSelectFile->setBuddy(editFileName);
     FileRow->addWidget(editFileName, 1);
-    btnBrowseFile = new QPushButton(QStringLiteral("Browse..."), tsSelectFile);
+    btnBrowseFile = new QPushButton(tr("Browse..."), tsSelectFile);
     btnBrowseFile->setObjectName(QStringLiteral("btnBrowseFile"));
     connect(btnBrowseFile, &QPushButton::clicked, this, &TfrmHotzoniaWizard::btnBrowseFileClick);
     FileRow->addWidget(btnBrowseFile);
@@ -109,9 +109,9 @@ QWidget* TfrmHotzoniaWizard::CreateSelectFilePage()
     NoteRow->addWidget(NewIconLabel(QStyle::SP_MessageBoxInformation, 32, tsSelectFile), 0,
                        Qt::AlignTop);
     auto* NoteText = new QVBoxLayout;
-    NoteText->addWidget(NewBoldLabel(QStringLiteral("Note:"), tsSelectFile));
-    NoteText->addWidget(new QLabel(
-        QStringLiteral("You may also Drag and Drop a file to this step."), tsSelectFile));
+    NoteText->addWidget(NewBoldLabel(tr("Note:"), tsSelectFile));
+    NoteText->addWidget(
+        new QLabel(tr("You may also Drag and Drop a file to this step."), tsSelectFile));
     NoteRow->addLayout(NoteText, 1);
     Layout->addLayout(NoteRow);
 
@@ -150,15 +150,15 @@ QWidget* TfrmHotzoniaWizard::CreateSelectPropertiesPage()
 
     editMapName = new QLineEdit(tsSelectProperties);
     editMapName->setObjectName(QStringLiteral("editMapName"));
-    AddField(QStringLiteral("Enter a name for your image map. This name is required to be unique "
-                            "if you use more than one map file in an HTML page. (Not available "
-                            "when opening an existing map file.)"),
-             QStringLiteral("Map Name:"), editMapName);
+    AddField(tr("Enter a name for your image map. This name is required to be unique "
+                "if you use more than one map file in an HTML page. (Not available "
+                "when opening an existing map file.)"),
+             tr("Map Name:"), editMapName);
     editDefaultURL = new QLineEdit(tsSelectProperties);
     editDefaultURL->setObjectName(QStringLiteral("editDefaultURL"));
-    AddField(QStringLiteral("Enter a default URL. If someone clicks outside a defined area, they "
-                            "will be directed to this URL. (Optional)"),
-             QStringLiteral("Default URL:"), editDefaultURL);
+    AddField(tr("Enter a default URL. If someone clicks outside a defined area, they "
+                "will be directed to this URL. (Optional)"),
+             tr("Default URL:"), editDefaultURL);
     cboFrame = new QComboBox(tsSelectProperties);
     cboFrame->setObjectName(QStringLiteral("cboFrame"));
     cboFrame->setEditable(true);
@@ -166,13 +166,13 @@ QWidget* TfrmHotzoniaWizard::CreateSelectPropertiesPage()
     // A typed frame name is taken as typed, never completed to an entry.
     cboFrame->setCompleter(nullptr);
     // Our first entry is spelt with a capital N; Result() knows it by its place.
-    cboFrame->addItem(QStringLiteral("Page Default (None)"));
+    cboFrame->addItem(tr("Page Default (None)"));
     cboFrame->addItems(TargetChoices().mid(1));
     cboFrame->setCurrentIndex(0);
-    AddField(QStringLiteral("Enter the frame to open the clicked area in. This is only required "
-                            "when using frames, and only if you want the clicked area to open a "
-                            "page in a different frame. (Optional)"),
-             QStringLiteral("Frame:"), cboFrame);
+    AddField(tr("Enter the frame to open the clicked area in. This is only required "
+                "when using frames, and only if you want the clicked area to open a "
+                "page in a different frame. (Optional)"),
+             tr("Frame:"), cboFrame);
     Layout->setRowStretch(Layout->rowCount(), 1);
     return tsSelectProperties;
 }
@@ -182,13 +182,12 @@ QWidget* TfrmHotzoniaWizard::CreateFinishedPage()
     tsFinished = new QWidget;
     tsFinished->setObjectName(QStringLiteral("tsFinished"));
     QVBoxLayout* Layout = NewPageLayout(tsFinished);
-    Layout->addWidget(
-        NewBoldLabel(QStringLiteral("The Image Map Wizard is now finished."), tsFinished));
+    Layout->addWidget(NewBoldLabel(tr("The Image Map Wizard is now finished."), tsFinished));
     Layout->addWidget(NewWrappedLabel(
-        QStringLiteral("You may define areas according to your needs. \n\nWhen finished, you can "
-                       "save the file as a new HTML file, or copy the image map "
-                       "(Document->Copy Image Map menu) to the clipboard and paste it in an "
-                       "existing HTML file."),
+        tr("You may define areas according to your needs. \n\nWhen finished, you can "
+           "save the file as a new HTML file, or copy the image map "
+           "(Document->Copy Image Map menu) to the clipboard and paste it in an "
+           "existing HTML file."),
         tsFinished));
     Layout->addStretch(1);
     return tsFinished;

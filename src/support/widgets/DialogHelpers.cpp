@@ -1,5 +1,6 @@
 #include "support/widgets/DialogHelpers.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -45,7 +46,8 @@ TDialogButtons NewOkCancelButtons(QDialog& Dialog, const QString& OkCaption, con
     auto* Box = new QDialogButtonBox(&Dialog);
     QPushButton* Ok = Box->addButton(OkCaption, QDialogButtonBox::AcceptRole);
     Ok->setObjectName(OkName);
-    QPushButton* Cancel = Box->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* Cancel = Box->addButton(QCoreApplication::translate("DialogHelpers", "Cancel"),
+                                         QDialogButtonBox::RejectRole);
     Cancel->setObjectName(QStringLiteral("btnCancel"));
     QObject::connect(Cancel, &QPushButton::clicked, &Dialog, &QDialog::reject);
     return {Box, Ok, Cancel};

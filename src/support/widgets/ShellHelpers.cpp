@@ -1,6 +1,7 @@
 #include "support/widgets/ShellHelpers.h"
 #include "support/widgets/TPrompter.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -83,36 +84,46 @@ QString ShellErrorText(quint32 Code)
 {
     switch (Code) {
     case 0:
-        return QStringLiteral("The operating system is out of memory or resources.");
+        return QCoreApplication::translate("ShellHelpers",
+                                           "The operating system is out of memory or resources.");
     case 2:
-        return QStringLiteral("The specified file was not found.");
+        return QCoreApplication::translate("ShellHelpers", "The specified file was not found.");
     case 3:
-        return QStringLiteral("The specified path was not found.");
+        return QCoreApplication::translate("ShellHelpers", "The specified path was not found.");
     case 5:
-        return QStringLiteral("The operating system denied access to the specified file.");
+        return QCoreApplication::translate(
+            "ShellHelpers", "The operating system denied access to the specified file.");
     case 8:
-        return QStringLiteral("There was not enough memory to complete the operation.");
+        return QCoreApplication::translate(
+            "ShellHelpers", "There was not enough memory to complete the operation.");
     case 11:
-        return QStringLiteral("The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).");
+        return QCoreApplication::translate(
+            "ShellHelpers", "The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).");
     case 26:
-        return QStringLiteral("A sharing violation occurred.");
+        return QCoreApplication::translate("ShellHelpers", "A sharing violation occurred.");
     case 27:
-        return QStringLiteral("The filename association is incomplete or invalid.");
+        return QCoreApplication::translate("ShellHelpers",
+                                           "The filename association is incomplete or invalid.");
     case 28:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "ShellHelpers",
             "The DDE transaction could not be completed because the request timed out.");
     case 29:
-        return QStringLiteral("The DDE transaction failed.");
+        return QCoreApplication::translate("ShellHelpers", "The DDE transaction failed.");
     case 30:
-        return QStringLiteral("The DDE transaction could not be completed because other DDE "
-                              "transactions were being processed.");
+        return QCoreApplication::translate(
+            "ShellHelpers", "The DDE transaction could not be completed because other DDE "
+                            "transactions were being processed.");
     case 31:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "ShellHelpers",
             "There is no application associated with the given filename extension.");
     case 32:
-        return QStringLiteral("The specified dynamic-link library was not found.");
+        return QCoreApplication::translate("ShellHelpers",
+                                           "The specified dynamic-link library was not found.");
     default:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "ShellHelpers",
             "An unknown error occurred when trying to load file in associated application.");
     }
 }
@@ -138,8 +149,9 @@ void ShowShellError(quint32 Code, QWidget* Owner)
     if (Code > 32)
         return;
     Prompter().Message(
-        Owner, {.Caption = QStringLiteral("Error"),
-                .Text = QStringLiteral("Unable to execute file:\n\n") + ShellErrorText(Code),
+        Owner, {.Caption = QCoreApplication::translate("ShellHelpers", "Error"),
+                .Text = QCoreApplication::translate("ShellHelpers", "Unable to execute file:\n\n%1")
+                            .arg(ShellErrorText(Code)),
                 .Icon = TMessageIcon::Warning});
 }
 
