@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTranslator>
@@ -127,12 +128,19 @@ bool MayStayEnglish(const QString& Text, const QString& Language)
     static const QStringList Everywhere{u"HTML"_s, u"URL"_s, u"OK"_s,     u"JPEG"_s,
                                         u"GIF"_s,  u"PNG"_s, u"Design"_s, u"Bitmap"_s};
     static const QStringList German{u"Name"_s, u"Polygon"_s, u"Zoom"_s};
-    static const QStringList French{u"Rectangle"_s, u"Zoom"_s, u"Options..."_s, u"Type"_s};
+    static const QStringList French{u"Rectangle"_s,  u"Zoom"_s,     u"Options"_s,
+                                    u"Options..."_s, u"Document"_s, u"Type"_s};
     // The map's code in the HTML pane is data, never translated.
     if (Text.startsWith(u'<'))
         return true;
+    // What is left once the shortcut or coordinates in brackets, the access key and the
+    // product's name are gone: "Rectangle (Ctrl+R)" and "Rectangle (10,10) (60,50)" are
+    // the word "Rectangle".
+    static const QRegularExpression Brackets(u"\\s*\\([^()]*\\)\\s*$"_s);
     QString Plain = Text;
     Plain.remove(u'&').remove(ProductInfo::Title()).remove(ProductInfo::Name());
+    while (Plain.contains(Brackets))
+        Plain.remove(Brackets);
     Plain = Plain.trimmed();
     if (!std::any_of(Plain.cbegin(), Plain.cend(), [](QChar C) { return C.isLetter(); }))
         return true;
