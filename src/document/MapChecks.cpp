@@ -50,6 +50,7 @@ TBadCoords BadCoordsOf(const TAreaRec& Area)
     case asPolygon:
         return !Area.Poly || Area.Poly->Count() < 3 ? TBadCoords::TooFewPoints : TBadCoords::None;
     case asNone:
+    case asTraceRegion: // tools, never the kind of a stored area
         break;
     }
     return TBadCoords::None;
