@@ -109,6 +109,7 @@ void AppendCoordinates(QString& Out, const TAreaRec& Area)
         break;
     }
     case asNone:
+    case asTraceRegion:
         break;
     }
 }
@@ -123,6 +124,7 @@ QLatin1StringView ShapeName(TAreaStyle Style)
     case asPolygon:
         return QLatin1StringView("poly");
     case asNone:
+    case asTraceRegion:
         break;
     }
     return QLatin1StringView();

@@ -182,6 +182,7 @@ TRubberFigure THotzoniaPanel::OutlineFigure(const TAreaRec& Shape) const
         break;
     }
     case asNone:
+    case asTraceRegion:
         break;
     }
     return Figure;
