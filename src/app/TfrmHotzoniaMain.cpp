@@ -255,11 +255,13 @@ void TfrmHotzoniaMain::SetDockSizes(int HtmlHeight, int PropertiesWidth)
 
 void TfrmHotzoniaMain::CreateStatusBar()
 {
+    // A pane of fixed size is left out when the status bar lays itself out, so the
+    // coordinates changing on every pointer move cost no layout.
     const auto Pane = [this](const QString& Name, int Width) {
         auto* Label = new QLabel(this);
         Label->setObjectName(Name);
         if (Width > 0)
-            Label->setFixedWidth(Width);
+            Label->setFixedSize(Width, Label->fontMetrics().height());
         return Label;
     };
     spCoordinates = Pane(QStringLiteral("spCoordinates"), 110);
