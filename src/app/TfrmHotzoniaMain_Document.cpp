@@ -137,9 +137,10 @@ void TfrmHotzoniaMain::MapReplaced(TMapReplacement How)
     const bool Afresh = How != TMapReplacement::Restored;
     if (Afresh)
         FEditor->History().Start();
+    UpdateCaption();
+    // Once the caption has its place for the unsaved mark.
     if (How == TMapReplacement::Recovered)
         FEditor->History().MarkUnsaved();
-    UpdateCaption();
     RefreshPanels(rpAll);
     if (Afresh)
         FEditor->Map().RegenerateHTML();

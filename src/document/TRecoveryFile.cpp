@@ -206,6 +206,8 @@ std::optional<TRecoveredMap> TRecoveryFile::Decode(QByteArrayView Bytes, QString
 
     TRecoveredMap Content;
     Content.Changed = QDateTime::fromMSecsSinceEpoch(In.Number<qint64>(), Qt::UTC);
+    if (!In.Failed() && !Content.Changed.isValid())
+        In.Fail(tr("the time of the last change is not valid"));
     Content.PictureFile = In.Text(MaxTextBytes);
     Content.PageFile = In.Text(MaxTextBytes);
     const qint32 Zoom = In.Number<qint32>();
@@ -218,6 +220,7 @@ std::optional<TRecoveredMap> TRecoveryFile::Decode(QByteArrayView Bytes, QString
 
     TMapDocument& Map = Content.Map;
     Map.CreateAreaLists();
+    Map.SetGraphicFilename(Content.PictureFile);
     Map.SetMapName(In.Text(MaxTextBytes));
     Map.SetDefaultURL(In.Text(MaxTextBytes));
     Map.SetDefaultTarget(In.Text(MaxTextBytes));

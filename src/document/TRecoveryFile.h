@@ -19,6 +19,7 @@ struct TRecoveredMap
     QString PageFile;
     double Zoom = 1.0;
     QDateTime Changed;
+    // Read back, it names PictureFile as its picture.
     TMapDocument Map;
 };
 

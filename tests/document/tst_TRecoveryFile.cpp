@@ -129,9 +129,7 @@ void tst_TRecoveryFile::roundTripKeepsTheWholeMap()
     QCOMPARE(Read->Changed, written.Changed);
     QCOMPARE(Read->Map.Border(), written.Map.Border());
     QCOMPARE(MapDescription(Read->Map), MapDescription(written.Map));
-    TMapDocument Restored = Read->Map;
-    Restored.SetGraphicFilename(Read->PictureFile);
-    QCOMPARE(Html(Restored), Html(written.Map));
+    QCOMPARE(Html(Read->Map), Html(written.Map));
 }
 
 void tst_TRecoveryFile::everyTruncationIsDamage()
