@@ -396,6 +396,10 @@
         <source>Select &amp;All</source>
         <translation>&amp;Alles auswählen</translation>
     </message>
+    <message>
+        <source>&amp;Trace Region</source>
+        <translation>Region nach&amp;zeichnen</translation>
+    </message>
 </context>
 <context>
     <name>THotzoniaPanel</name>
@@ -898,6 +902,29 @@ Erstellen des Polygons abgebrochen</translation>
     </message>
 </context>
 <context>
+    <name>TTraceRegionTool</name>
+    <message>
+        <source>Click a region of the picture to trace it. Tolerance: %1 (Shift+wheel changes it)</source>
+        <translation>Klicken Sie auf eine Region des Bildes, um sie nachzuzeichnen. Toleranz: %1 (Umschalt+Mausrad ändert sie)</translation>
+    </message>
+    <message>
+        <source>This region is too thin to make an area.</source>
+        <translation>Diese Region ist zu schmal für einen Bereich.</translation>
+    </message>
+    <message>
+        <source>The region reaches every edge of the picture; the tolerance may be too high.
+
+Make an area the size of the picture?</source>
+        <translation>Die Region reicht an jeden Rand des Bildes; die Toleranz ist vielleicht zu hoch.
+
+Einen Bereich in der Größe des ganzen Bildes anlegen?</translation>
+    </message>
+    <message>
+        <source>Trace Region</source>
+        <translation>Region nachzeichnen</translation>
+    </message>
+</context>
+<context>
     <name>TargetChoices</name>
     <message>
         <source>Page Default (none)</source>
@@ -1302,6 +1329,18 @@ Please select an existing file, or clear the Favorite Browser edit box.</source>
         <translation>Die für den bevorzugten Browser angegebene Datei wurde nicht gefunden.
 
 Bitte wählen Sie eine vorhandene Datei aus oder leeren Sie das Feld „Bevorzugter Browser“.</translation>
+    </message>
+    <message>
+        <source> Trace Region </source>
+        <translation> Region nachzeichnen </translation>
+    </message>
+    <message>
+        <source>&amp;Tolerance (0 to 255):</source>
+        <translation>&amp;Toleranz (0 bis 255):</translation>
+    </message>
+    <message>
+        <source>How far a colour may be from the clicked one to belong to the traced region</source>
+        <translation>Wie weit eine Farbe von der angeklickten abweichen darf, um zur nachgezeichneten Region zu gehören</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,7 @@
         <source>Unable to execute file:
 
 %1</source>
-        <translation>Impossible d’exécuter le fichier :
+        <translation>Impossible d’exécuter le fichier&#xa0;:
 
 %1</translation>
     </message>
@@ -396,6 +396,10 @@
         <source>Select &amp;All</source>
         <translation>Tout &amp;sélectionner</translation>
     </message>
+    <message>
+        <source>&amp;Trace Region</source>
+        <translation>&amp;Tracer une région</translation>
+    </message>
 </context>
 <context>
     <name>THotzoniaPanel</name>
@@ -646,7 +650,7 @@ ici.</translation>
     <message>
         <source>Circle (%1,%2) Radius: %3</source>
         <extracomment>The status bar&apos;s description of a circle: its centre and radius</extracomment>
-        <translation>Cercle (%1,%2) Rayon : %3</translation>
+        <translation>Cercle (%1,%2) Rayon&#xa0;: %3</translation>
     </message>
     <message>
         <source>Polygon with %1 points</source>
@@ -895,6 +899,29 @@ Création du polygone abandonnée</translation>
     <message>
         <source>Click upper left corner</source>
         <translation>Cliquez sur le coin supérieur gauche</translation>
+    </message>
+</context>
+<context>
+    <name>TTraceRegionTool</name>
+    <message>
+        <source>Click a region of the picture to trace it. Tolerance: %1 (Shift+wheel changes it)</source>
+        <translation>Cliquez sur une région de l’image pour la tracer. Tolérance&#xa0;: %1 (Maj+molette pour la changer)</translation>
+    </message>
+    <message>
+        <source>This region is too thin to make an area.</source>
+        <translation>Cette région est trop fine pour former une zone.</translation>
+    </message>
+    <message>
+        <source>The region reaches every edge of the picture; the tolerance may be too high.
+
+Make an area the size of the picture?</source>
+        <translation>La région touche tous les bords de l’image&#xa0;; la tolérance est peut-être trop élevée.
+
+Créer une zone de la taille de toute l’image&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Trace Region</source>
+        <translation>Tracer une région</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1329,18 @@ Please select an existing file, or clear the Favorite Browser edit box.</source>
         <translation>Le fichier indiqué pour le navigateur préféré est introuvable.
 
 Veuillez choisir un fichier existant ou vider le champ «&#xa0;Navigateur préféré&#xa0;».</translation>
+    </message>
+    <message>
+        <source> Trace Region </source>
+        <translation> Tracer une région </translation>
+    </message>
+    <message>
+        <source>&amp;Tolerance (0 to 255):</source>
+        <translation>&amp;Tolérance (0 à 255)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>How far a colour may be from the clicked one to belong to the traced region</source>
+        <translation>Écart permis entre une couleur et celle du pixel cliqué pour appartenir à la région tracée</translation>
     </message>
 </context>
 <context>

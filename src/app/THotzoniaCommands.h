@@ -30,6 +30,7 @@ enum THotzoniaCommand : int
     cmCircle = 10301,
     cmPolygon = 10302,
     cmSelectArrow = 10303,
+    cmTraceRegion = 10304,
     cmCut = 10400,
     cmCopy = 10401,
     cmPaste = 10402,

@@ -25,6 +25,7 @@ QString AreaKindName(TAreaStyle Style)
     case asPolygon:
         return THotzoniaPropertyPanels::tr("Polygon");
     case asNone:
+    case asTraceRegion:
         break;
     }
     //: The shape of an area of no known kind

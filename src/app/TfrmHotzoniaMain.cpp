@@ -386,6 +386,9 @@ void TfrmHotzoniaMain::FormKeyUp(QKeyEvent* Event)
     }
     if (Event->key() == Qt::Key_F11 && Modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
         ToggleDockable();
+    // Escape abandons what the mouse is doing on the picture, as a right-click does.
+    if (Event->key() == Qt::Key_Escape && Modifiers == Qt::NoModifier && DesignSurfaceFocused())
+        FEditor->CancelGestures();
     for (const TCommandSpec& Spec : CommandTable()) {
         const bool Handled =
             Spec.KeyHandling == TKeyHandling::OnRelease ||

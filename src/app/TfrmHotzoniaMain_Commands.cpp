@@ -44,7 +44,7 @@ void TfrmHotzoniaMain::CreateCommands()
     }
 
     FToolGroup = new QActionGroup(this);
-    for (int Tag : {cmRectangle, cmCircle, cmPolygon, cmSelectArrow})
+    for (int Tag : {cmRectangle, cmCircle, cmPolygon, cmTraceRegion, cmSelectArrow})
         FToolGroup->addAction(Command(Tag))->setCheckable(true);
     Command(cmSelectArrow)->setChecked(true);
     FViewGroup = new QActionGroup(this);
@@ -78,6 +78,7 @@ void TfrmHotzoniaMain::CreateCommands()
              if (ShowOptionsDialog(this)) {
                  ApplyAreaColors();
                  FEditor->update();
+                 FEditor->ShowToolPrompt();
              }
          }},
         {cmExit, [this] { close(); }},
@@ -96,6 +97,7 @@ void TfrmHotzoniaMain::CreateCommands()
         {cmRectangle, Tool(asRectangle)},
         {cmCircle, Tool(asCircle)},
         {cmPolygon, Tool(asPolygon)},
+        {cmTraceRegion, Tool(asTraceRegion)},
         {cmSelectArrow, Tool(asNone)},
         {cmCut,
          [this] {
@@ -193,7 +195,8 @@ void TfrmHotzoniaMain::CreateMenus()
     AddItems(File, {cmExit});
     AddMenu(tr("&View"), {cmViewDesign, cmViewPreview, Separator, cmRuler, Separator, cmZoomIn,
                           cmZoomOut, cmZoomNormal});
-    AddMenu(tr("&Shapes"), {cmRectangle, cmCircle, cmPolygon, Separator, cmSelectArrow});
+    AddMenu(tr("&Shapes"),
+            {cmRectangle, cmCircle, cmPolygon, cmTraceRegion, Separator, cmSelectArrow});
     AddMenu(tr("&Areas"), {cmUndo, cmRedo, Separator, cmCut, cmCopy, cmPaste, Separator, cmDelete,
                            Separator, cmBringToFront, cmSendToBack, Separator, cmAreaProperties});
     AddMenu(tr("&Document"), {cmImageInfo, Separator, cmChangeImage, Separator, cmCopyMap,
@@ -263,10 +266,10 @@ void TfrmHotzoniaMain::CreateToolBars()
         Bar->setContextMenuPolicy(Qt::PreventContextMenu);
     }
     AddItems(dbcDesign,
-             {cmRectangle, cmCircle,     cmPolygon,        cmSelectArrow,   Separator, cmUndo,
-              cmRedo,      Separator,    cmAreaProperties, Separator,       cmCut,     cmCopy,
-              cmPaste,     cmDelete,     Separator,        cmRuler,         Separator, cmZoomIn,
-              cmZoomOut,   cmZoomNormal, Separator,        cmMapProperties, cmCopyMap});
+             {cmRectangle, cmCircle,  cmPolygon,    cmTraceRegion,    cmSelectArrow,   Separator,
+              cmUndo,      cmRedo,    Separator,    cmAreaProperties, Separator,       cmCut,
+              cmCopy,      cmPaste,   cmDelete,     Separator,        cmRuler,         Separator,
+              cmZoomIn,    cmZoomOut, cmZoomNormal, Separator,        cmMapProperties, cmCopyMap});
     dbcPreview->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     AddItems(dbcPreview, {cmPreviewBack, cmPreviewForward, Separator, cmPreviewStop, Separator,
                           cmPreviewRefresh, Separator});
@@ -302,7 +305,7 @@ void TfrmHotzoniaMain::UpdateCommandStates()
     miSaveItems->setEnabled(L);
     miTestItems->setEnabled(L);
     pcMain->setTabEnabled(pcMain->indexOf(tsPreview), L);
-    for (int Tag : {cmZoomNormal, cmRectangle, cmCircle, cmPolygon, cmSelectArrow})
+    for (int Tag : {cmZoomNormal, cmRectangle, cmCircle, cmPolygon, cmTraceRegion, cmSelectArrow})
         Command(Tag)->setEnabled(D && L);
     Command(cmZoomIn)->setEnabled(D && L && Z < 8.0);
     Command(cmZoomOut)->setEnabled(D && L && Z > 0.26);
@@ -355,6 +358,9 @@ void TfrmHotzoniaMain::SyncToolButtons()
         break;
     case asPolygon:
         Command(cmPolygon)->setChecked(true);
+        break;
+    case asTraceRegion:
+        Command(cmTraceRegion)->setChecked(true);
         break;
     case asNone:
         Command(cmSelectArrow)->setChecked(true);

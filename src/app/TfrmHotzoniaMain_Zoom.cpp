@@ -88,6 +88,9 @@ void TfrmHotzoniaMain::FormMouseWheel(Qt::KeyboardModifiers Shift, int WheelDelt
 {
     if (FZooming)
         return;
+    // The drawing tool may use the wheel for itself (Trace Region's Shift+wheel).
+    if (FEditor->ImageWheel(Shift, WheelDelta))
+        return;
     // A delta of 0 says nothing about its direction: it neither scrolls nor zooms.
     const auto Scroll = [](QScrollBar* Bar, int Delta) {
         if (Delta != 0)

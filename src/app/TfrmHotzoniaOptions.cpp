@@ -16,11 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr QSize ClientSize(492, 304);
+constexpr QSize ClientSize(492, 360);
 constexpr QSize SampleSize(205, 25);
 
 } // namespace
@@ -67,6 +68,20 @@ TfrmHotzoniaOptions::TfrmHotzoniaOptions(QWidget* Owner) : QDialog(Owner)
     chkShowOnStartup->setObjectName(QStringLiteral("chkShowOnStartup"));
     MiscRows->addWidget(chkShowOnStartup);
     Layout->addWidget(grpMisc);
+
+    auto* grpTrace = new QGroupBox(tr(" Trace Region "), this);
+    auto* TraceRow = new QHBoxLayout(grpTrace);
+    auto* lblTolerance = new QLabel(tr("&Tolerance (0 to 255):"), grpTrace);
+    TraceRow->addWidget(lblTolerance);
+    spnTraceTolerance = new QSpinBox(grpTrace);
+    spnTraceTolerance->setObjectName(QStringLiteral("spnTraceTolerance"));
+    spnTraceTolerance->setRange(0, 255);
+    spnTraceTolerance->setToolTip(tr("How far a colour may be from the clicked one to belong to "
+                                     "the traced region"));
+    lblTolerance->setBuddy(spnTraceTolerance);
+    TraceRow->addWidget(spnTraceTolerance);
+    TraceRow->addStretch(1);
+    Layout->addWidget(grpTrace);
     Layout->addStretch(1);
 
     const TDialogButtons Buttons = NewOkCancelButtons(*this, tr("OK"), QStringLiteral("btnOk"));
@@ -83,6 +98,7 @@ TfrmHotzoniaOptions::TfrmHotzoniaOptions(QWidget* Owner) : QDialog(Owner)
     chkOverwriteWarning->setChecked(Settings().ShowWarningAboutSave());
     editFavBrowser->setText(Settings().FavoriteBrowser());
     chkShowOnStartup->setChecked(Settings().ShowWizardOnStart());
+    spnTraceTolerance->setValue(Settings().TraceTolerance());
     chkShowOnStartup->setText(tr("Show Wizard each time %1 Starts").arg(ProductInfo::Name()));
 
     SetFixedClientSize(*this, ClientSize);
@@ -151,6 +167,7 @@ void TfrmHotzoniaOptions::StoreSettings() const
     Settings().SetShowWarningAboutSave(chkOverwriteWarning->isChecked());
     Settings().SetFavoriteBrowser(editFavBrowser->text());
     Settings().SetShowWizardOnStart(chkShowOnStartup->isChecked());
+    Settings().SetTraceTolerance(spnTraceTolerance->value());
 }
 
 bool ShowOptionsDialog(QWidget* Owner)

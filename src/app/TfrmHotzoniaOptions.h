@@ -7,10 +7,11 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class TColorSample;
 
-// Edits the area colours, the favourite browser, the overwrite warning and the
-// start-up wizard. The changes reach Settings() only when OK accepts them.
+// Edits the area colours, the favourite browser, the overwrite warning, the start-up
+// wizard and the tolerance of Trace Region. The changes reach Settings() only when OK accepts them.
 class TfrmHotzoniaOptions : public QDialog
 {
     Q_OBJECT
@@ -34,6 +35,7 @@ private:
     QPushButton* btnBrowseFavorite = nullptr;
     QCheckBox* chkOverwriteWarning = nullptr;
     QCheckBox* chkShowOnStartup = nullptr;
+    QSpinBox* spnTraceTolerance = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
 };

@@ -10,13 +10,15 @@
 #include <optional>
 
 // The kind of an area, and the editor's current drawing tool. As an area kind,
-// asNone only marks an empty area clipboard.
+// asNone only marks an empty area clipboard; asTraceRegion is a tool only, one that
+// makes polygons, and never an area's kind.
 enum TAreaStyle : quint8
 {
     asRectangle = 0,
     asCircle = 1,
     asPolygon = 2,
-    asNone = 3
+    asNone = 3,
+    asTraceRegion = 4
 };
 
 // Corners of a rectangle, or the bounding box of a circle (circles are never kept as

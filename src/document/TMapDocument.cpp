@@ -56,6 +56,7 @@ bool TAreaRec::SetColors(TColor Grid, TColor BoxOutline)
     case asPolygon:
         return Poly && Store(*Poly);
     case asNone:
+    case asTraceRegion:
         break;
     }
     return false;
@@ -277,6 +278,7 @@ void TMapDocument::DescribeArea(int Index, int PointNumber)
                    .arg(Area.Poly->Count());
         break;
     case asNone:
+    case asTraceRegion:
         //: The status bar's description of an area of no known shape
         Text = QCoreApplication::translate("TMapDocument", "Unknown");
         break;

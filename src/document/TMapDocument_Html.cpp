@@ -84,6 +84,7 @@ QString Coordinates(const TAreaRec& Area)
             Numbers << QString::number(Point.x()) << QString::number(Point.y());
         break;
     case asNone:
+    case asTraceRegion:
         break;
     }
     return Numbers.join(u',');
@@ -99,6 +100,7 @@ QString ShapeName(TAreaStyle Style)
     case asPolygon:
         return QStringLiteral("poly");
     case asNone:
+    case asTraceRegion:
         break;
     }
     return QString();

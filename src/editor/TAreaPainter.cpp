@@ -122,6 +122,7 @@ void DrawArea(QPainter& Painter, const TAreaRec& Area, double Scale)
         DrawPolyArea(Painter, *Area.Poly, Scale);
         break;
     case asNone:
+    case asTraceRegion:
         break;
     }
 }

@@ -95,6 +95,8 @@ public:
     // Chooses the drawing tool of a kind (asNone: the selection arrow) and shows its
     // prompt and cursor.
     void ChangeAreaMode(TAreaStyle Mode);
+    // Shows the drawing tool's prompt again, as after a change of the options it names.
+    void ShowToolPrompt();
     int PanelCursor() const { return FPanelCursor; }
     // "Loading... n%" while a picture decodes; at the end the tool's prompt returns.
     void ImageProgress(TProgressStage Stage, int Percent);
@@ -115,6 +117,8 @@ public:
     void ImageMouseMove(int X, int Y);
     void ImageMouseUp(Qt::MouseButton Button, int X, int Y);
     void ImageDblClick();
+    // A turn of the wheel over the picture; true when the drawing tool took it.
+    bool ImageWheel(Qt::KeyboardModifiers Shift, int WheelDelta);
     // Tests shorten the press delay instead of waiting a quarter second each time.
     void SetPressDelay(int Milliseconds) { FPressTimer.setInterval(Milliseconds); }
 
@@ -179,12 +183,14 @@ private:
 
     // What the drawing tools reach.
     QPoint ToPicture(QPoint DisplayPoint) const override { return DisplayToPicture(DisplayPoint); }
+    QPoint ToDisplay(QPoint PicturePoint) const override { return ToDisplayPoint(PicturePoint); }
     const QImage& Picture() const override { return FSourceImage; }
     void ShowPrompt(const QString& Text) override { ShowStatus(Text); }
     void ShowFigure(const TRubberFigure& Figure) override;
     void AddDrawnArea(const TAreaRec& Area, const QString& StepText,
                       const QString& Prompt) override;
     void ShowMessage(const QString& Text) override;
+    bool Confirm(const QString& Text) override;
 
     // What the area commands reach.
     TMapDocument& Document() override { return FMap; }

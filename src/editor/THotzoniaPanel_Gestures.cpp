@@ -186,6 +186,7 @@ TRubberFigure THotzoniaPanel::OutlineFigure(const TAreaRec& Shape) const
         break;
     }
     case asNone:
+    case asTraceRegion:
         break;
     }
     return Figure;

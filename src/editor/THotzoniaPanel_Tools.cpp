@@ -121,7 +121,8 @@ void THotzoniaPanel::ImageMouseMove(int X, int Y)
     const bool Outside =
         X < 0 || Y < 0 || X >= DisplaySize().width() || Y >= DisplaySize().height();
     if (Outside) {
-        if (Drawing() && !FPointerOutside)
+        // A tool may show a figure before it begins one.
+        if (FTool && !FPointerOutside)
             SetRubberBand(TRubberFigure());
         FPointerOutside = true;
         if (OnMousePosHint)
@@ -145,6 +146,8 @@ void THotzoniaPanel::ImageMouseMove(int X, int Y)
         UpdateHover();
     else if (FTool->Active())
         FTool->Track(QPoint(X, Y));
+    else
+        FTool->Hover(QPoint(X, Y));
 }
 
 void THotzoniaPanel::ImageDblClick()
@@ -157,6 +160,11 @@ void THotzoniaPanel::ImageDblClick()
     EndGestures();
 }
 
+bool THotzoniaPanel::ImageWheel(Qt::KeyboardModifiers Shift, int WheelDelta)
+{
+    return HasPicture() && FTool && FTool->Wheel(WheelDelta, Shift);
+}
+
 // Choosing a tool ----------------------------------------------------------------------
 
 void THotzoniaPanel::ChangeAreaMode(TAreaStyle Mode)
@@ -166,6 +174,12 @@ void THotzoniaPanel::ChangeAreaMode(TAreaStyle Mode)
     FTool = MakeDrawingTool(Mode, *this);
     ShowStatus(FTool ? FTool->Prompt() : QString());
     SetPanelCursor(FTool ? FTool->Cursor() : int(crDefault));
+}
+
+void THotzoniaPanel::ShowToolPrompt()
+{
+    if (FTool && !FTool->Active())
+        ShowStatus(FTool->Prompt());
 }
 
 // What the drawing tools reach ---------------------------------------------------------
@@ -202,4 +216,9 @@ void THotzoniaPanel::ShowMessage(const QString& Text)
 {
     // The one message box the editor shows itself.
     ShowInformation(Text, this);
+}
+
+bool THotzoniaPanel::Confirm(const QString& Text)
+{
+    return AskYesNo(QString(), Text, this);
 }

@@ -76,6 +76,8 @@ QByteArray THotzoniaSettings::ToStream() const
     WriteBoolean(Writer, "ShowWizardOnStart", FShowWizardOnStart);
     WriteInteger(Writer, "HTMLViewSize", FHTMLViewSize);
     WriteInteger(Writer, "PropViewSize", FPropViewSize);
+    // Last, so that a program that does not know it still reads everything before it.
+    WriteInteger(Writer, "TraceTolerance", FTraceTolerance);
     return Writer.Finish();
 }
 
@@ -118,6 +120,10 @@ bool THotzoniaSettings::ReadProperty(const QByteArray& Name, const TStreamValue&
     }
     if (Is("PropViewSize") && IsInteger) {
         FPropViewSize = Value.Integer;
+        return true;
+    }
+    if (Is("TraceTolerance") && IsInteger && Value.Integer >= 0 && Value.Integer <= 255) {
+        FTraceTolerance = Value.Integer;
         return true;
     }
     return false;

@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
+
 struct TStreamValue;
 
-// The eight options kept between runs, and their options file: a binary component
+// The nine options kept between runs, and their options file: a binary component
 // stream in which every property is written, in the order declared here, except an
 // empty favourite browser. Nothing here writes the file by itself: the main window
 // loads it once at start and saves it once when it closes.
@@ -37,6 +39,10 @@ public:
     void SetHTMLViewSize(qint32 Value) { FHTMLViewSize = Value; }
     qint32 PropViewSize() const { return FPropViewSize; }
     void SetPropViewSize(qint32 Value) { FPropViewSize = Value; }
+    // How far (0 to 255 in each of red, green, blue and alpha) a pixel's colour may be
+    // from the clicked one for Trace Region to take it into the region.
+    qint32 TraceTolerance() const { return FTraceTolerance; }
+    void SetTraceTolerance(qint32 Value) { FTraceTolerance = std::clamp(Value, 0, 255); }
 
     bool operator==(const THotzoniaSettings&) const = default;
 
@@ -67,6 +73,7 @@ private:
     bool FShowWizardOnStart = true;
     qint32 FHTMLViewSize = -1;
     qint32 FPropViewSize = -1;
+    qint32 FTraceTolerance = 32;
 };
 
 // The program's options, created with the defaults on first use.

@@ -28,6 +28,7 @@ const std::pair<int, const char*> Commands[] = {
     {10301, "miCircle"},
     {10302, "miPolygon"},
     {10303, "miSelectArrow"},
+    {10304, "miTraceRegion"}, // a drawing tool without an area kind of its own
     {10400, "miCut"},
     {10401, "miCopy"},
     {10402, "miPaste"},

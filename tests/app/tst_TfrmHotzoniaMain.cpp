@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -63,10 +64,10 @@ QSet<int> EnabledTags(TfrmHotzoniaMain& Window)
 {
     QSet<int> Enabled;
     for (int Tag :
-         {cmSave,    cmSaveAs,      cmClose,          cmViewPreview, cmImageInfo,  cmMapProperties,
-          cmCopyMap, cmTestDefault, cmTestFavorite,   cmChangeImage, cmZoomNormal, cmRectangle,
-          cmCircle,  cmPolygon,     cmSelectArrow,    cmZoomIn,      cmZoomOut,    cmCut,
-          cmCopy,    cmDelete,      cmAreaProperties, cmPaste})
+         {cmSave,    cmSaveAs,      cmClose,        cmViewPreview,    cmImageInfo,  cmMapProperties,
+          cmCopyMap, cmTestDefault, cmTestFavorite, cmChangeImage,    cmZoomNormal, cmRectangle,
+          cmCircle,  cmPolygon,     cmTraceRegion,  cmSelectArrow,    cmZoomIn,     cmZoomOut,
+          cmCut,     cmCopy,        cmDelete,       cmAreaProperties, cmPaste})
         if (Window.Command(Tag)->isEnabled())
             Enabled << Tag;
     return Enabled;
@@ -104,6 +105,7 @@ private Q_SLOTS:
     void zoomStepsKeepTheView();
     void changingThePictureWhileZoomedKeepsLabelRulersAndView();
     void wheelScrollsOrZooms();
+    void traceRegionTakesShiftWheelAndEscape();
     void sidewaysWheelScrollsSideways_data();
     void sidewaysWheelScrollsSideways();
     void htmlViewSizeBelowSixIsIgnored();
@@ -170,6 +172,7 @@ void tst_TfrmHotzoniaMain::commandTable_data()
     Row(10301, "miCircle", "&Circle", "Ctrl+I");
     Row(10302, "miPolygon", "&Polygon", "Ctrl+P");
     Row(10303, "miSelectArrow", "Selection &Arrow", "Ctrl+A");
+    Row(10304, "miTraceRegion", "&Trace Region", "Ctrl+T");
     Row(10400, "miCut", "Cu&t Area", "Ctrl+X");
     Row(10401, "miCopy", "&Copy Area", "Ctrl+C");
     Row(10402, "miPaste", "&Paste Area", "Ctrl+V");
@@ -335,8 +338,8 @@ void tst_TfrmHotzoniaMain::enablingFollowsTheEditorState()
     const QSet<int> Always{cmSave,         cmSaveAs,        cmClose,   cmViewPreview,
                            cmImageInfo,    cmMapProperties, cmCopyMap, cmTestDefault,
                            cmTestFavorite, cmChangeImage};
-    const QSet<int> Design{cmZoomNormal,  cmRectangle, cmCircle, cmPolygon,
-                           cmSelectArrow, cmZoomIn,    cmZoomOut};
+    const QSet<int> Design{cmZoomNormal,  cmRectangle,   cmCircle, cmPolygon,
+                           cmTraceRegion, cmSelectArrow, cmZoomIn, cmZoomOut};
     const QSet<int> Selection{cmCut, cmCopy, cmDelete, cmAreaProperties};
 
     TfrmHotzoniaMain Empty;
@@ -526,6 +529,56 @@ void tst_TfrmHotzoniaMain::wheelScrollsOrZooms()
     QCOMPARE(WidePicture->verticalScrollBar()->maximum(), 0);
     Wide->FormMouseWheel(Qt::NoModifier, -120);
     QCOMPARE(WidePicture->horizontalScrollBar()->value(), 10);
+}
+
+void tst_TfrmHotzoniaMain::traceRegionTakesShiftWheelAndEscape()
+{
+    Settings().SetTraceTolerance(32);
+    auto Window = WindowWithPicture();
+    QVERIFY(Window);
+    THotzoniaPanel& Editor = Window->Editor();
+    auto* Status = Window->findChild<QLabel*>(QStringLiteral("spMain"));
+    auto* Picture = Window->findChild<QScrollArea*>(QStringLiteral("scrImage"));
+
+    Window->MenuClick(Window->Command(cmTraceRegion));
+    QVERIFY(Window->Command(cmTraceRegion)->isChecked());
+    QCOMPARE(Editor.AreaMode(), asTraceRegion);
+    QVERIFY2(Status->text().contains(QStringLiteral("Tolerance: 32")), qPrintable(Status->text()));
+
+    // Shift+wheel changes the tolerance instead of the zoom.
+    Window->FormMouseWheel(Qt::ShiftModifier, 120);
+    QCOMPARE(Editor.GraphicInfo().Zoom, 1.0);
+    QCOMPARE(Settings().TraceTolerance(), 36);
+    QVERIFY2(Status->text().contains(QStringLiteral("Tolerance: 36")), qPrintable(Status->text()));
+    // The Options dialog sets it too, and the status bar follows.
+    TScriptedPrompter Prompts;
+    Prompts.AnswerDialog([](QDialog& Dialog) {
+        Dialog.findChild<QSpinBox*>(QStringLiteral("spnTraceTolerance"))->setValue(60);
+        Dialog.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        return Dialog.result();
+    });
+    Window->MenuClick(Window->Command(cmOptions));
+    QCOMPARE(Settings().TraceTolerance(), 60);
+    QVERIFY2(Status->text().contains(QStringLiteral("Tolerance: 60")), qPrintable(Status->text()));
+
+    // Escape takes the outline away, and abandons another tool's unfinished shape.
+    Editor.ImageMouseMove(20, 20);
+    QVERIFY(!Editor.RubberBand().IsEmpty());
+    Picture->setFocus();
+    QTest::keyClick(Picture, Qt::Key_Escape);
+    QVERIFY(Editor.RubberBand().IsEmpty());
+    Window->MenuClick(Window->Command(cmPolygon));
+    QTest::mouseClick(&Editor, Qt::LeftButton, {}, QPoint(10, 10) + Margin);
+    QTest::mouseClick(&Editor, Qt::LeftButton, {}, QPoint(60, 10) + Margin);
+    QVERIFY(Editor.Drawing());
+    QTest::keyClick(Picture, Qt::Key_Escape);
+    QVERIFY(!Editor.Drawing());
+    QCOMPARE(Editor.Map().AreaCount(), 0);
+
+    // With another tool Shift+wheel zooms again.
+    Window->FormMouseWheel(Qt::ShiftModifier, 120);
+    QCOMPARE(Editor.GraphicInfo().Zoom, 2.0);
+    QCOMPARE(Settings().TraceTolerance(), 60);
 }
 
 void tst_TfrmHotzoniaMain::sidewaysWheelScrollsSideways_data()

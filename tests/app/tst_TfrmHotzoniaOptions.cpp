@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,6 +78,7 @@ void tst_TfrmHotzoniaOptions::init()
     Settings().SetFavoriteBrowser(FBrowser);
     Settings().SetShowWarningAboutSave(false);
     Settings().SetShowWizardOnStart(true);
+    Settings().SetTraceTolerance(50);
 }
 
 void tst_TfrmHotzoniaOptions::showsTheStoredOptions()
@@ -94,6 +96,10 @@ void tst_TfrmHotzoniaOptions::showsTheStoredOptions()
     auto* ShowOnStartup = Control<QCheckBox>(Dialog, "chkShowOnStartup");
     QVERIFY(ShowOnStartup->isChecked());
     QCOMPARE(ShowOnStartup->text(), "Show Wizard each time Quillfern Hotzonia Starts");
+    auto* Tolerance = Control<QSpinBox>(Dialog, "spnTraceTolerance");
+    QCOMPARE(Tolerance->value(), 50);
+    QCOMPARE(Tolerance->minimum(), 0);
+    QCOMPARE(Tolerance->maximum(), 255);
 }
 
 void tst_TfrmHotzoniaOptions::okStoresWhatWasChanged()
@@ -112,6 +118,7 @@ void tst_TfrmHotzoniaOptions::okStoresWhatWasChanged()
         Click(Dialog, "btnBrowseFavorite");
         Click(Dialog, "chkOverwriteWarning");
         Click(Dialog, "chkShowOnStartup");
+        Control<QSpinBox>(Dialog, "spnTraceTolerance")->setValue(200);
         SelectedPaintedInTheNewColour = PaintsHatchIn(Dialog, "shpSelected", 0x00FF00);
         Click(Dialog, "btnOk");
         return Dialog.result();
@@ -126,6 +133,7 @@ void tst_TfrmHotzoniaOptions::okStoresWhatWasChanged()
     QCOMPARE(Settings().FavoriteBrowser(), QDir::toNativeSeparators(NewBrowser));
     QVERIFY(Settings().ShowWarningAboutSave());
     QVERIFY(!Settings().ShowWizardOnStart());
+    QCOMPARE(Settings().TraceTolerance(), 200);
 
     const QList<TAskedPrompt>& Asked = Prompts.Asked();
     QCOMPARE(Asked[0].Owner, &Owner);
@@ -154,6 +162,7 @@ void tst_TfrmHotzoniaOptions::closingWithoutOkStoresNothing()
         Click(Dialog, "btnColorMouseOver");
         Click(Dialog, "chkShowOnStartup");
         Control<QLineEdit>(Dialog, "editFavBrowser")->clear();
+        Control<QSpinBox>(Dialog, "spnTraceTolerance")->setValue(0);
         if (action == "Cancel")
             Click(Dialog, "btnCancel");
         else if (action == "Esc")
@@ -203,6 +212,7 @@ void tst_TfrmHotzoniaOptions::labelsMoveTheFocus_data()
     QTest::newRow("Alt+M: mouse-over colour button") << int(Qt::Key_M) << "btnColorMouseOver";
     QTest::newRow("Alt+S: selected colour button") << int(Qt::Key_S) << "btnColorSelected";
     QTest::newRow("Alt+F: favourite browser box") << int(Qt::Key_F) << "editFavBrowser";
+    QTest::newRow("Alt+T: trace tolerance box") << int(Qt::Key_T) << "spnTraceTolerance";
 }
 
 // The colour labels only move the focus: the button is not pressed, so no colour

@@ -1,7 +1,7 @@
 #pragma once
 
-// The real editor panel showing a white picture, driven with mouse events as a user
-// would, with everything it tells its host recorded.
+// The real editor panel showing a picture (white unless a test paints one), driven with
+// mouse events as a user would, with everything it tells its host recorded.
 
 #include "PictureFiles.h"
 #include "editor/THotzoniaPanel.h"
@@ -30,7 +30,7 @@ inline TPolyPoints Points(std::initializer_list<QPoint> List)
     return TPolyPoints(List);
 }
 
-// A panel showing a white picture, with everything it tells its host recorded.
+// A panel showing a picture, with everything it tells its host recorded.
 class TPanelFixture
 {
 public:
@@ -42,11 +42,15 @@ public:
 
     // ZoomSteps doubles the zoom that often, or halves it for a negative count.
     TPanelFixture(const QDir& Folder, QSize PictureSize, int ZoomSteps = 0)
+        : TPanelFixture(Folder,
+                        PictureFiles::Filled(PictureSize.width(), PictureSize.height(), Qt::white),
+                        ZoomSteps)
+    {}
+    TPanelFixture(const QDir& Folder, const QImage& Picture, int ZoomSteps = 0)
     {
         const QString Path = PictureFiles::WriteImage(
-            Folder,
-            QStringLiteral("picture-%1x%2.png").arg(PictureSize.width()).arg(PictureSize.height()),
-            PictureFiles::Filled(PictureSize.width(), PictureSize.height(), Qt::white), "png");
+            Folder, QStringLiteral("picture-%1x%2.png").arg(Picture.width()).arg(Picture.height()),
+            Picture, "png");
         QString Error;
         if (!Panel.LoadGraphic(Path, true, Error))
             qFatal("%s", qPrintable(Error));

@@ -7,7 +7,7 @@ Q_DECLARE_METATYPE(THotzoniaSettings)
 char* toString(const THotzoniaSettings& S)
 {
     return QTest::toString(QStringLiteral("{browser \"%1\", over %2, regular %3, selected %4, "
-                                          "warning %5, wizard %6, html %7, prop %8}")
+                                          "warning %5, wizard %6, html %7, prop %8, tolerance %9}")
                                .arg(S.FavoriteBrowser())
                                .arg(S.ColorMouseOver(), 0, 16)
                                .arg(S.ColorRegular(), 0, 16)
@@ -15,7 +15,8 @@ char* toString(const THotzoniaSettings& S)
                                .arg(S.ShowWarningAboutSave())
                                .arg(S.ShowWizardOnStart())
                                .arg(S.HTMLViewSize())
-                               .arg(S.PropViewSize()));
+                               .arg(S.PropViewSize())
+                               .arg(S.TraceTolerance()));
 }
 
 namespace {
@@ -56,7 +57,8 @@ QByteArray ExampleFile()
            Property("ShowWarningAboutSave", Bytes({9})) +
            Property("ShowWizardOnStart", Bytes({9})) +
            Property("HTMLViewSize", Bytes({3, 0xC8, 0x00})) +
-           Property("PropViewSize", Bytes({3, 0xE1, 0x00})) + End;
+           Property("PropViewSize", Bytes({3, 0xE1, 0x00})) +
+           Property("TraceTolerance", Bytes({2, 0x20})) + End;
 }
 
 THotzoniaSettings ExampleSettings()
@@ -125,6 +127,7 @@ void tst_THotzoniaSettings::defaults()
     QVERIFY(Settings.ShowWizardOnStart());
     QCOMPARE(Settings.HTMLViewSize(), -1);
     QCOMPARE(Settings.PropViewSize(), -1);
+    QCOMPARE(Settings.TraceTolerance(), 32);
 }
 
 void tst_THotzoniaSettings::writesTheExampleFileByteForByte()
@@ -182,6 +185,9 @@ void tst_THotzoniaSettings::writtenValues_data()
         << Browser(QStringLiteral("/opt/x") + QChar(0xD800)) << QByteArray("FavoriteBrowser") << 18;
     QTest::newRow("false") << With([](THotzoniaSettings& S) { S.SetShowWizardOnStart(false); })
                            << QByteArray("ShowWizardOnStart") << 8;
+    QTest::newRow("tolerance 255 in 16 bits")
+        << With([](THotzoniaSettings& S) { S.SetTraceTolerance(255); })
+        << QByteArray("TraceTolerance") << 3;
 }
 
 void tst_THotzoniaSettings::writtenValues()
@@ -267,6 +273,19 @@ void tst_THotzoniaSettings::reading_data()
                Property("ShowWizardOnStart", Bytes({2, 1})) +
                Property("HTMLViewSize", Bytes({2, 8})) + End
         << With([](THotzoniaSettings& S) { S.SetPropViewSize(7); });
+    QTest::newRow("file written before the trace tolerance keeps its default")
+        << ExampleFile().left(ExampleFile().indexOf(Short("TraceTolerance"))) + End
+        << ExampleSettings();
+    QTest::newRow("trace tolerance read")
+        << Header() + Property("TraceTolerance", Bytes({3, 0xC8, 0x00})) + End
+        << With([](THotzoniaSettings& S) { S.SetTraceTolerance(200); });
+    QTest::newRow("trace tolerance beyond 255 ends the reading")
+        << Header() + Property("PropViewSize", Bytes({2, 7})) +
+               Property("TraceTolerance", Bytes({3, 0x00, 0x01})) +
+               Property("HTMLViewSize", Bytes({2, 8})) + End
+        << With([](THotzoniaSettings& S) { S.SetPropViewSize(7); });
+    QTest::newRow("negative trace tolerance ends the reading")
+        << Header() + Property("TraceTolerance", Bytes({2, 0xFF})) + End << THotzoniaSettings();
     QTest::newRow("unknown colour name ends the reading")
         << Header() + Property("ColorRegular", Bytes({7}) + Short("clPlaid")) +
                Property("HTMLViewSize", Bytes({2, 8})) + End
@@ -308,6 +327,7 @@ void tst_THotzoniaSettings::everyTruncationKeepsWhatWasRead()
     Full.SetShowWizardOnStart(false);
     Full.SetHTMLViewSize(300);
     Full.SetPropViewSize(70000);
+    Full.SetTraceTolerance(7);
     const QByteArray Stream = Full.ToStream();
     const THotzoniaSettings Defaults;
 
@@ -323,7 +343,8 @@ void tst_THotzoniaSettings::everyTruncationKeepsWhatWasRead()
                                 Cut.ShowWarningAboutSave() == Full.ShowWarningAboutSave(),
                                 Cut.ShowWizardOnStart() == Full.ShowWizardOnStart(),
                                 Cut.HTMLViewSize() == Full.HTMLViewSize(),
-                                Cut.PropViewSize() == Full.PropViewSize()};
+                                Cut.PropViewSize() == Full.PropViewSize(),
+                                Cut.TraceTolerance() == Full.TraceTolerance()};
         const int Count = int(Taken.indexOf(false) < 0 ? Taken.size() : Taken.indexOf(false));
         QVERIFY2(!Taken.mid(Count).contains(true), qPrintable(QString::number(Length)));
         QVERIFY(Count >= PropertiesRead);
@@ -331,7 +352,7 @@ void tst_THotzoniaSettings::everyTruncationKeepsWhatWasRead()
         if (Count == 0)
             QCOMPARE(Cut, Defaults);
     }
-    QCOMPARE(PropertiesRead, 8);
+    QCOMPARE(PropertiesRead, 9);
 }
 
 void tst_THotzoniaSettings::missingFileKeepsTheOptions()

@@ -3,6 +3,7 @@
 #include "editor/tools/TCircleTool.h"
 #include "editor/tools/TPolygonTool.h"
 #include "editor/tools/TRectangleTool.h"
+#include "editor/tools/TTraceRegionTool.h"
 
 std::unique_ptr<TDrawingTool> MakeDrawingTool(TAreaStyle Kind, TToolHost& Host)
 {
@@ -13,6 +14,8 @@ std::unique_ptr<TDrawingTool> MakeDrawingTool(TAreaStyle Kind, TToolHost& Host)
         return std::make_unique<TCircleTool>(Host);
     case asPolygon:
         return std::make_unique<TPolygonTool>(Host);
+    case asTraceRegion:
+        return std::make_unique<TTraceRegionTool>(Host);
     case asNone:
         break;
     }

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -19,6 +20,7 @@ class TToolHost
 public:
     virtual QSize DisplaySize() const = 0;
     virtual QPoint ToPicture(QPoint DisplayPoint) const = 0;
+    virtual QPoint ToDisplay(QPoint PicturePoint) const = 0;
     // The picture at full size, for tools that look at its pixels.
     virtual const QImage& Picture() const = 0;
     virtual void ShowPrompt(const QString& Text) = 0;
@@ -30,16 +32,18 @@ public:
     virtual void AddDrawnArea(const TAreaRec& Area, const QString& StepText,
                               const QString& Prompt) = 0;
     virtual void ShowMessage(const QString& Text) = 0;
+    // A question with Yes and No; true only for Yes.
+    virtual bool Confirm(const QString& Text) = 0;
 
 protected:
     ~TToolHost() = default;
 };
 
 // A tool that draws a new area with clicks. The editor routes the mouse to it in fixed
-// steps: the first click begins a figure, pointer moves over the picture track it,
-// later clicks and a double-click place or finish it, and a right-click or any command
-// cancels it. A tool keeps only its unfinished figure; the map changes through the host
-// when the figure is done.
+// steps: the first click begins a figure, pointer moves over the picture track it (or
+// hover, before it begins), later clicks and a double-click place or finish it, and a
+// right-click or any command cancels it. A tool keeps only its unfinished figure; the map changes
+// through the host when the figure is done.
 class TDrawingTool
 {
 public:
@@ -58,6 +62,16 @@ public:
     virtual void Track(QPoint At) = 0;
     virtual void Click(QPoint At) = 0;
     virtual void DoubleClick() {}
+    // The pointer moved over the picture while no figure is under way.
+    virtual void Hover(QPoint At) { Q_UNUSED(At); }
+    // A turn of the wheel over the picture (Delta in eighths of a degree, positive away
+    // from the user); true when the tool took it, so that it neither scrolls nor zooms.
+    virtual bool Wheel(int Delta, Qt::KeyboardModifiers Modifiers)
+    {
+        Q_UNUSED(Delta);
+        Q_UNUSED(Modifiers);
+        return false;
+    }
     // Abandons the figure and says what to do next.
     virtual void Cancel() = 0;
     // Forgets the figure without a word, as a new map or a restored state needs.
