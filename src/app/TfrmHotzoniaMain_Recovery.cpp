@@ -65,7 +65,7 @@ namespace {
 QString ChangedAt(const QDateTime& Changed)
 {
     const QDateTime Local = Changed.toLocalTime();
-    const QString Time = Local.time().toString(QStringLiteral("HH:mm"));
+    QString Time = Local.time().toString(QStringLiteral("HH:mm"));
     if (Local.date() == QDate::currentDate())
         return Time;
     return QLocale().toString(Local.date(), QLocale::ShortFormat) + u' ' + Time;

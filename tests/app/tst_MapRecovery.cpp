@@ -83,7 +83,7 @@ QString tst_MapRecovery::LeaveMap(const TMapDocument& Map, const QString& Pictur
     Content.Zoom = 2.0;
     Content.Changed = QDateTime(QDate::currentDate(), QTime(14, 32, 5));
     Content.Map = Map;
-    const QString Path = QDir(Folder()).filePath(u"ended-program"_s + TRecoveryFolder::FileSuffix);
+    QString Path = QDir(Folder()).filePath(u"ended-program"_s + TRecoveryFolder::FileSuffix);
     QString Error;
     if (!TRecoveryFile::Write(Path, TRecoveryFile::Encode(Content), Error))
         qWarning() << Error;

@@ -179,9 +179,12 @@ void tst_TRecoveryFile::damagedFilesAreNamed_data()
         << Damaged(u"an area is of an unknown kind"_s);
     QTest::newRow("bytes after the last area")
         << Small + "x" << Damaged(u"there is data after the last area"_s);
+    // Before the area count: the zoom, the name "NotNamed" (4 + 8 bytes), two empty
+    // texts (4 each) and the border (4).
     QTest::newRow("a zoom the editor never shows")
-        << WithNumber(Empty, CountAt - 4 - 3 * 4 - 8 - 4, 300)
+        << WithNumber(Empty, CountAt - 28, 300)
         << Damaged(u"the zoom is not one the editor shows"_s);
+    // The name "NotNamed" stands 24 bytes before the area count.
     QTest::newRow("a text that is not UTF-8")
         << QByteArray(Empty).replace(CountAt - 24, 12, QByteArray("\x08\0\0\0abc\xC3\x28xyz", 12))
         << Damaged(u"a text is not valid UTF-8"_s);
