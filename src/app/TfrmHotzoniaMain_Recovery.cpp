@@ -103,10 +103,13 @@ bool TfrmHotzoniaMain::OfferRecoveredMaps()
             switch (Prompter().Choose(this, Question)) {
             case 0:
                 if (RestoreRecoveredMap(*Content, Error)) {
-                    // The map is safe in this program's own copy before the old one goes.
-                    FRecovery->MapChanged(true);
+                    // The map is safe in this program's own copy before the old one goes;
+                    // without a copy of its own, the old one stays for the next start.
                     FRecovery->Flush();
-                    TRecoveryFolder::Discard(LeftOver);
+                    if (FRecovery->FileName().isEmpty())
+                        LeftOver.Claim.reset();
+                    else
+                        TRecoveryFolder::Discard(LeftOver);
                     Restored = true;
                     continue;
                 }
