@@ -17,6 +17,67 @@
     </message>
 </context>
 <context>
+    <name>MapChecks</name>
+    <message>
+        <source>area %1 of map &quot;%2&quot; has no alt text</source>
+        <translation>Bereich %1 der Imagemap „%2“ hat keinen Alternativtext</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; links nowhere: it has no href</source>
+        <translation>Bereich %1 der Imagemap „%2“ führt nirgendwohin: Er hat kein href</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; has too few coordinates for its shape</source>
+        <translation>Bereich %1 der Imagemap „%2“ hat zu wenige Koordinaten für seine Form</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; is a rectangle of zero width or height</source>
+        <translation>Bereich %1 der Imagemap „%2“ ist ein Rechteck ohne Breite oder Höhe</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; is a circle without a positive radius</source>
+        <translation>Bereich %1 der Imagemap „%2“ ist ein Kreis ohne positiven Radius</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; is a polygon of fewer than 3 points</source>
+        <translation>Bereich %1 der Imagemap „%2“ ist ein Polygon mit weniger als 3 Punkten</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; reaches past its picture of %3 x %4 pixels</source>
+        <extracomment>%3 and %4 are the picture&apos;s width and height in pixels</extracomment>
+        <translation>Bereich %1 der Imagemap „%2“ reicht über ihr Bild (%3 x %4 Pixel) hinaus</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; reaches past its picture</source>
+        <translation>Bereich %1 der Imagemap „%2“ reicht über ihr Bild hinaus</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; repeats area %3</source>
+        <translation>Bereich %1 der Imagemap „%2“ wiederholt Bereich %3</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; lies entirely under earlier areas, so no click can reach it</source>
+        <translation>Bereich %1 der Imagemap „%2“ liegt ganz unter früheren Bereichen, kein Klick kann ihn erreichen</translation>
+    </message>
+    <message>
+        <source>no size</source>
+        <translation>keine Größe</translation>
+    </message>
+    <message>
+        <source>reaches past the picture</source>
+        <translation>reicht über das Bild hinaus</translation>
+    </message>
+    <message>
+        <source>repeats area %1</source>
+        <extracomment>%1 is the number of an earlier area</extracomment>
+        <translation>wiederholt Bereich %1</translation>
+    </message>
+    <message>
+        <source>hidden under earlier areas</source>
+        <translation>unter früheren Bereichen verborgen</translation>
+    </message>
+</context>
+<context>
     <name>ShellHelpers</name>
     <message>
         <source>The operating system is out of memory or resources.</source>
@@ -211,6 +272,36 @@
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
         <translation>%1: %2 Versuchen Sie „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>Check the image maps of the HTML files and folders given (folders with their subfolders) and print one finding a line: FILE:LINE:COLUMN: SEVERITY: MESSAGE [CHECK]. The exit code is 1 when a finding is an error or a file cannot be read. Errors: %1. Warnings: %2. Notes: %3.</source>
+        <extracomment>The words error, warning and note, and the names of the checks, are printed as they are</extracomment>
+        <translation>Prüft die Imagemaps der angegebenen HTML-Dateien und Ordner (Ordner samt Unterordnern) und gibt einen Befund pro Zeile aus: FILE:LINE:COLUMN: SEVERITY: MESSAGE [CHECK]. Der Exit-Code ist 1, wenn ein Befund ein Fehler ist oder eine Datei nicht gelesen werden kann. Fehler: %1. Warnungen: %2. Hinweise: %3.</translation>
+    </message>
+    <message>
+        <source>With --check: text (one finding a line, the default) or json.</source>
+        <extracomment>text and json are typed as they are</extracomment>
+        <translation>Mit --check: text (ein Befund pro Zeile, die Vorgabe) oder json.</translation>
+    </message>
+    <message>
+        <source>With --check: report errors only.</source>
+        <translation>Mit --check: nur Fehler melden.</translation>
+    </message>
+    <message>
+        <source>--check cannot be combined with --list-maps or --export-map.</source>
+        <translation>--check kann nicht mit --list-maps oder --export-map kombiniert werden.</translation>
+    </message>
+    <message>
+        <source>Unknown format &apos;%1&apos;; use text or json.</source>
+        <translation>Unbekanntes Format „%1“; verwenden Sie text oder json.</translation>
+    </message>
+    <message>
+        <source>--check needs at least one file or folder.</source>
+        <translation>--check braucht mindestens eine Datei oder einen Ordner.</translation>
+    </message>
+    <message>
+        <source>--format and --quiet go with --check.</source>
+        <translation>--format und --quiet sind nur zusammen mit --check möglich.</translation>
     </message>
 </context>
 <context>
@@ -902,6 +993,61 @@ Erstellen des Polygons abgebrochen</translation>
     </message>
 </context>
 <context>
+    <name>TSiteChecker</name>
+    <message>
+        <source>No such file or folder</source>
+        <translation>Datei oder Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read</source>
+        <translation>Der Ordner kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>map &quot;%1&quot; has the name of the map on line %2; browsers ignore letter case and use the first</source>
+        <translation>Imagemap „%1“ hat den Namen der Imagemap in Zeile %2; Browser ignorieren Groß- und Kleinschreibung und verwenden die erste</translation>
+    </message>
+    <message>
+        <source>the image uses the map &quot;%1&quot;, which is not on this page</source>
+        <translation>Das Bild verwendet die Imagemap „%1“, die es auf dieser Seite nicht gibt</translation>
+    </message>
+    <message>
+        <source>the image writes USEMAP in capitals; current HTML writes usemap</source>
+        <translation>Das Bild schreibt USEMAP in Großbuchstaben; heutiges HTML schreibt usemap</translation>
+    </message>
+    <message>
+        <source>the image has a BORDER attribute, which current HTML leaves to style sheets</source>
+        <translation>Das Bild hat ein BORDER-Attribut, das heutiges HTML Stylesheets überlässt</translation>
+    </message>
+    <message>
+        <source>the image that uses the map &quot;%1&quot; names no picture</source>
+        <translation>Das Bild, das die Imagemap „%1“ verwendet, nennt keine Bilddatei</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; of the map &quot;%2&quot; is not found</source>
+        <translation>Das Bild „%1“ der Imagemap „%2“ wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>map &quot;%1&quot; has no areas</source>
+        <translation>Imagemap „%1“ hat keine Bereiche</translation>
+    </message>
+    <message>
+        <source>no image uses the map &quot;%1&quot;</source>
+        <translation>Kein Bild verwendet die Imagemap „%1“</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; has a shape browsers do not know; they read it as a rectangle</source>
+        <translation>Bereich %1 der Imagemap „%2“ hat eine Form, die Browser nicht kennen; sie lesen sie als Rechteck</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; sets the status bar text with window.status, which browsers ignore</source>
+        <translation>Bereich %1 der Imagemap „%2“ setzt den Text der Statusleiste mit window.status, was Browser ignorieren</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; is the default area, so no click reaches the areas after it</source>
+        <translation>Bereich %1 der Imagemap „%2“ ist der Standardbereich, daher erreicht kein Klick die Bereiche danach</translation>
+    </message>
+</context>
+<context>
     <name>TTraceRegionTool</name>
     <message>
         <source>Click a region of the picture to trace it. Tolerance: %1 (Shift+wheel changes it)</source>
@@ -1270,6 +1416,15 @@ Its recovery file was kept as:
 
 Ihre Wiederherstellungsdatei wurde aufbewahrt als:
 %2</translation>
+    </message>
+    <message>
+        <source>1 other finding</source>
+        <extracomment>Follows the reminder of missing links and alt texts, if any</extracomment>
+        <translation>1 weiterer Befund</translation>
+    </message>
+    <message>
+        <source>%1 other findings</source>
+        <translation>%1 weitere Befunde</translation>
     </message>
 </context>
 <context>

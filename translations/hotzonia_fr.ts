@@ -17,6 +17,67 @@
     </message>
 </context>
 <context>
+    <name>MapChecks</name>
+    <message>
+        <source>area %1 of map &quot;%2&quot; has no alt text</source>
+        <translation>la zone %1 de la carte «&#xa0;%2&#xa0;» n’a pas de texte alternatif</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; links nowhere: it has no href</source>
+        <translation>la zone %1 de la carte «&#xa0;%2&#xa0;» ne mène nulle part&#xa0;: elle n’a pas de href</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; has too few coordinates for its shape</source>
+        <translation>la zone %1 de la carte «&#xa0;%2&#xa0;» a trop peu de coordonnées pour sa forme</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; is a rectangle of zero width or height</source>
+        <translation>la zone %1 de la carte «&#xa0;%2&#xa0;» est un rectangle de largeur ou de hauteur nulle</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; is a circle without a positive radius</source>
+        <translation>la zone %1 de la carte «&#xa0;%2&#xa0;» est un cercle sans rayon positif</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; is a polygon of fewer than 3 points</source>
+        <translation>la zone %1 de la carte «&#xa0;%2&#xa0;» est un polygone de moins de 3 points</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; reaches past its picture of %3 x %4 pixels</source>
+        <extracomment>%3 and %4 are the picture&apos;s width and height in pixels</extracomment>
+        <translation>la zone %1 de la carte «&#xa0;%2&#xa0;» dépasse les bords de son image (%3 x %4 pixels)</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; reaches past its picture</source>
+        <translation>la zone %1 de la carte «&#xa0;%2&#xa0;» dépasse les bords de son image</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; repeats area %3</source>
+        <translation>la zone %1 de la carte «&#xa0;%2&#xa0;» répète la zone %3</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; lies entirely under earlier areas, so no click can reach it</source>
+        <translation>la zone %1 de la carte «&#xa0;%2&#xa0;» est entièrement sous des zones précédentes, aucun clic ne peut l’atteindre</translation>
+    </message>
+    <message>
+        <source>no size</source>
+        <translation>aucune taille</translation>
+    </message>
+    <message>
+        <source>reaches past the picture</source>
+        <translation>dépasse les bords de l’image</translation>
+    </message>
+    <message>
+        <source>repeats area %1</source>
+        <extracomment>%1 is the number of an earlier area</extracomment>
+        <translation>répète la zone %1</translation>
+    </message>
+    <message>
+        <source>hidden under earlier areas</source>
+        <translation>cachée sous des zones précédentes</translation>
+    </message>
+</context>
+<context>
     <name>ShellHelpers</name>
     <message>
         <source>The operating system is out of memory or resources.</source>
@@ -211,6 +272,36 @@
     <message>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
         <translation>%1&#xa0;: %2 Essayez «&#xa0;%1 --help&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Check the image maps of the HTML files and folders given (folders with their subfolders) and print one finding a line: FILE:LINE:COLUMN: SEVERITY: MESSAGE [CHECK]. The exit code is 1 when a finding is an error or a file cannot be read. Errors: %1. Warnings: %2. Notes: %3.</source>
+        <extracomment>The words error, warning and note, and the names of the checks, are printed as they are</extracomment>
+        <translation>Vérifie les cartes cliquables des fichiers et dossiers HTML indiqués (dossiers avec leurs sous-dossiers) et affiche une constatation par ligne&#xa0;: FILE:LINE:COLUMN: SEVERITY: MESSAGE [CHECK]. Le code de sortie est 1 si une constatation est une erreur ou si un fichier ne peut pas être lu. Erreurs&#xa0;: %1. Avertissements&#xa0;: %2. Remarques&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>With --check: text (one finding a line, the default) or json.</source>
+        <extracomment>text and json are typed as they are</extracomment>
+        <translation>Avec --check&#xa0;: text (une constatation par ligne, par défaut) ou json.</translation>
+    </message>
+    <message>
+        <source>With --check: report errors only.</source>
+        <translation>Avec --check&#xa0;: ne signaler que les erreurs.</translation>
+    </message>
+    <message>
+        <source>--check cannot be combined with --list-maps or --export-map.</source>
+        <translation>L’option --check ne se combine pas avec --list-maps ou --export-map.</translation>
+    </message>
+    <message>
+        <source>Unknown format &apos;%1&apos;; use text or json.</source>
+        <translation>Format inconnu «&#xa0;%1&#xa0;»&#xa0;; utilisez text ou json.</translation>
+    </message>
+    <message>
+        <source>--check needs at least one file or folder.</source>
+        <translation>L’option --check demande au moins un fichier ou un dossier.</translation>
+    </message>
+    <message>
+        <source>--format and --quiet go with --check.</source>
+        <translation>Les options --format et --quiet s’utilisent avec --check.</translation>
     </message>
 </context>
 <context>
@@ -902,6 +993,61 @@ Création du polygone abandonnée</translation>
     </message>
 </context>
 <context>
+    <name>TSiteChecker</name>
+    <message>
+        <source>No such file or folder</source>
+        <translation>Fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read</source>
+        <translation>Le dossier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>map &quot;%1&quot; has the name of the map on line %2; browsers ignore letter case and use the first</source>
+        <translation>la carte «&#xa0;%1&#xa0;» porte le nom de la carte de la ligne %2&#xa0;; les navigateurs ignorent la casse et utilisent la première</translation>
+    </message>
+    <message>
+        <source>the image uses the map &quot;%1&quot;, which is not on this page</source>
+        <translation>l’image utilise la carte «&#xa0;%1&#xa0;», qui n’est pas sur cette page</translation>
+    </message>
+    <message>
+        <source>the image writes USEMAP in capitals; current HTML writes usemap</source>
+        <translation>l’image écrit USEMAP en majuscules&#xa0;; le HTML actuel écrit usemap</translation>
+    </message>
+    <message>
+        <source>the image has a BORDER attribute, which current HTML leaves to style sheets</source>
+        <translation>l’image a un attribut BORDER, que le HTML actuel laisse aux feuilles de style</translation>
+    </message>
+    <message>
+        <source>the image that uses the map &quot;%1&quot; names no picture</source>
+        <translation>l’image qui utilise la carte «&#xa0;%1&#xa0;» ne nomme aucun fichier d’image</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; of the map &quot;%2&quot; is not found</source>
+        <translation>l’image «&#xa0;%1&#xa0;» de la carte «&#xa0;%2&#xa0;» est introuvable</translation>
+    </message>
+    <message>
+        <source>map &quot;%1&quot; has no areas</source>
+        <translation>la carte «&#xa0;%1&#xa0;» n’a aucune zone</translation>
+    </message>
+    <message>
+        <source>no image uses the map &quot;%1&quot;</source>
+        <translation>aucune image n’utilise la carte «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; has a shape browsers do not know; they read it as a rectangle</source>
+        <translation>la zone %1 de la carte «&#xa0;%2&#xa0;» a une forme que les navigateurs ne connaissent pas&#xa0;; ils la lisent comme un rectangle</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; sets the status bar text with window.status, which browsers ignore</source>
+        <translation>la zone %1 de la carte «&#xa0;%2&#xa0;» définit le texte de la barre d’état avec window.status, que les navigateurs ignorent</translation>
+    </message>
+    <message>
+        <source>area %1 of map &quot;%2&quot; is the default area, so no click reaches the areas after it</source>
+        <translation>la zone %1 de la carte «&#xa0;%2&#xa0;» est la zone par défaut, aucun clic n’atteint donc les zones suivantes</translation>
+    </message>
+</context>
+<context>
     <name>TTraceRegionTool</name>
     <message>
         <source>Click a region of the picture to trace it. Tolerance: %1 (Shift+wheel changes it)</source>
@@ -1270,6 +1416,15 @@ Its recovery file was kept as:
 
 Son fichier de récupération a été conservé sous :
 %2</translation>
+    </message>
+    <message>
+        <source>1 other finding</source>
+        <extracomment>Follows the reminder of missing links and alt texts, if any</extracomment>
+        <translation>1 autre constatation</translation>
+    </message>
+    <message>
+        <source>%1 other findings</source>
+        <translation>%1 autres constatations</translation>
     </message>
 </context>
 <context>

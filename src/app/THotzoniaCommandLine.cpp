@@ -2,12 +2,16 @@
 
 #include "document/TMapDocument.h"
 #include "import/TMapPage.h"
+#include "import/TSiteChecker.h"
 #include "support/ProductInfo.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <optional>
 
@@ -18,6 +22,43 @@ using namespace Qt::StringLiterals;
 QByteArray Lines(const QString& Text)
 {
     return (Text + u'\n').toUtf8();
+}
+
+// Options the GUI's application object reads for itself (with one dash or two, and
+// "=value" or a separate value); every other option goes to the command line.
+bool IsWindowSystemOption(QString Argument)
+{
+    static const QStringList Options = {u"platform"_s,      u"platformpluginpath"_s,
+                                        u"platformtheme"_s, u"plugin"_s,
+                                        u"qmljsdebugger"_s, u"qwindowgeometry"_s,
+                                        u"qwindowicon"_s,   u"qwindowtitle"_s,
+                                        u"reverse"_s,       u"session"_s,
+                                        u"display"_s,       u"geometry"_s,
+                                        u"name"_s,          u"title"_s,
+                                        u"visual"_s,        u"ncols"_s,
+                                        u"cmap"_s,          u"style"_s,
+                                        u"stylesheet"_s,    u"widgetcount"_s,
+                                        u"nograb"_s,        u"dograb"_s,
+                                        u"sync"_s};
+    Argument = Argument.section(u'=', 0, 0);
+    Argument.remove(0, Argument.startsWith("--"_L1) ? 2 : 1);
+    return Options.contains(Argument);
+}
+
+// A finding's line stays one line: control characters in names are shown escaped.
+QString OneLine(QString Text)
+{
+    return Text.replace(u'\r', "\\r"_L1).replace(u'\n', "\\n"_L1).replace(u'\t', "\\t"_L1);
+}
+
+// The checks of one severity, for the help text.
+QString ChecksOf(TCheckSeverity Severity)
+{
+    QStringList Names;
+    for (const TCheckId Check : AllChecks)
+        if (CheckSeverity(Check) == Severity)
+            Names << CheckName(Check);
+    return Names.join(", "_L1);
 }
 
 } // namespace
@@ -32,9 +73,13 @@ bool THotzoniaCommandLine::IsHeadlessRequest(const QStringList& Arguments)
         u"--list-maps"_s, u"--export-map"_s, u"--map"_s, u"--page"_s,    u"--help"_s,
         u"--help-all"_s,  u"-h"_s,           u"-?"_s,    u"--version"_s, u"-v"_s};
     for (qsizetype I = 1; I < Arguments.size(); ++I) {
-        if (Arguments[I] == "--"_L1)
+        const QString& Argument = Arguments[I];
+        if (Argument == "--"_L1)
             break;
-        if (HeadlessOptions.contains(Arguments[I].section(u'=', 0, 0)))
+        if (HeadlessOptions.contains(Argument.section(u'=', 0, 0)))
+            return true;
+        // An option nobody knows is reported, never passed to the window as a file.
+        if (Argument.startsWith(u'-') && Argument.size() > 1 && !IsWindowSystemOption(Argument))
             return true;
     }
     return false;
@@ -64,7 +109,22 @@ int THotzoniaCommandLine::Run(const QStringList& Arguments)
         u"NAME"_s);
     const QCommandLineOption PageOption(
         u"page"_s, tr("With --export-map: write a whole HTML page instead of the map code."));
-    Parser.addOptions({ListMapsOption, ExportMapOption, MapOption, PageOption});
+    const QCommandLineOption CheckOption(
+        u"check"_s,
+        //: The words error, warning and note, and the names of the checks, are printed as they are
+        tr("Check the image maps of the HTML files and folders given (folders with their "
+           "subfolders) and print one finding a line: FILE:LINE:COLUMN: SEVERITY: MESSAGE "
+           "[CHECK]. The exit code is 1 when a finding is an error or a file cannot be read. "
+           "Errors: %1. Warnings: %2. Notes: %3.")
+            .arg(ChecksOf(TCheckSeverity::Error), ChecksOf(TCheckSeverity::Warning),
+                 ChecksOf(TCheckSeverity::Note)));
+    const QCommandLineOption FormatOption(
+        u"format"_s,
+        //: text and json are typed as they are
+        tr("With --check: text (one finding a line, the default) or json."), u"FORMAT"_s);
+    const QCommandLineOption QuietOption(u"quiet"_s, tr("With --check: report errors only."));
+    Parser.addOptions({ListMapsOption, ExportMapOption, MapOption, PageOption, CheckOption,
+                       FormatOption, QuietOption});
     const QCommandLineOption HelpOption = Parser.addHelpOption();
     const QCommandLineOption VersionOption = Parser.addVersionOption();
     Parser.addPositionalArgument(
@@ -81,9 +141,24 @@ int THotzoniaCommandLine::Run(const QStringList& Arguments)
         Write(FOutput, Lines(ProductInfo::Name() + u' ' + ProductInfo::Version()));
         return ecSuccess;
     }
-    for (const QCommandLineOption& Option : {ListMapsOption, ExportMapOption, MapOption})
+    for (const QCommandLineOption& Option :
+         {ListMapsOption, ExportMapOption, MapOption, FormatOption})
         if (Parser.values(Option).size() > 1)
             return UsageError(tr("--%1 is given more than once.").arg(Option.names().first()));
+
+    if (Parser.isSet(CheckOption)) {
+        if (Parser.isSet(ListMapsOption) || Parser.isSet(ExportMapOption) ||
+            Parser.isSet(MapOption) || Parser.isSet(PageOption))
+            return UsageError(tr("--check cannot be combined with --list-maps or --export-map."));
+        const QString Format = Parser.isSet(FormatOption) ? Parser.value(FormatOption) : u"text"_s;
+        if (Format != "text"_L1 && Format != "json"_L1)
+            return UsageError(tr("Unknown format '%1'; use text or json.").arg(Format));
+        if (Parser.positionalArguments().isEmpty())
+            return UsageError(tr("--check needs at least one file or folder."));
+        return Check(Parser.positionalArguments(), Format == "json"_L1, Parser.isSet(QuietOption));
+    }
+    if (Parser.isSet(FormatOption) || Parser.isSet(QuietOption))
+        return UsageError(tr("--format and --quiet go with --check."));
 
     const bool ListMaps = Parser.isSet(ListMapsOption);
     const bool ExportMap = Parser.isSet(ExportMapOption);
@@ -157,6 +232,68 @@ int THotzoniaCommandLine::ExportMap(const QString& FileName, const QString& Requ
     if (!Write(FOutput, Html.toUtf8()))
         return Fail(tr("Cannot write to standard output: %1").arg(FOutput.errorString()));
     return ecSuccess;
+}
+
+int THotzoniaCommandLine::Check(const QStringList& Paths, bool Json, bool Quiet)
+{
+    TSiteChecker Checker;
+    QJsonArray Unreadable;
+    Checker.OnUnreadable = [&](const QString& Path, const QString& Reason) {
+        Write(FErrors, Lines(tr("Cannot read %1: %2").arg(Path, Reason)));
+        Unreadable.append(QJsonObject{{u"path"_s, Path}, {u"reason"_s, Reason}});
+    };
+
+    QJsonArray Found;
+    int Counts[3] = {}; // by severity
+    int Pages = 0;
+    for (const QString& Path : Paths) {
+        for (const QString& Page : Checker.PagesUnder(Path)) {
+            QString Error;
+            const std::optional<QList<TFinding>> Findings = Checker.CheckPage(Page, Error);
+            if (!Findings) {
+                Checker.OnUnreadable(Page, Error);
+                continue;
+            }
+            ++Pages;
+            QByteArray Text;
+            for (const TFinding& Finding : *Findings) {
+                ++Counts[int(Finding.Severity())];
+                if (Quiet && Finding.Severity() != TCheckSeverity::Error)
+                    continue;
+                const QLatin1StringView Severity = SeverityName(Finding.Severity());
+                const QLatin1StringView Name = CheckName(Finding.Check);
+                if (!Json) {
+                    Text += Lines(OneLine(u"%1:%2:%3: %4: %5 [%6]"_s.arg(
+                        Finding.Page, QString::number(Finding.Line),
+                        QString::number(Finding.Column), Severity, Finding.Message, Name)));
+                    continue;
+                }
+                QJsonObject Entry{{u"check"_s, Name},
+                                  {u"severity"_s, Severity},
+                                  {u"page"_s, Finding.Page},
+                                  {u"line"_s, Finding.Line},
+                                  {u"column"_s, Finding.Column},
+                                  {u"message"_s, Finding.Message}};
+                if (!Finding.Map.isNull())
+                    Entry.insert(u"map"_s, Finding.Map);
+                if (Finding.Area > 0)
+                    Entry.insert(u"area"_s, Finding.Area);
+                Found.append(Entry);
+            }
+            Write(FOutput, Text);
+        }
+    }
+    const int Errors = Counts[int(TCheckSeverity::Error)];
+    if (Json) {
+        const QJsonObject Report{{u"pages"_s, Pages},
+                                 {u"errors"_s, Errors},
+                                 {u"warnings"_s, Counts[int(TCheckSeverity::Warning)]},
+                                 {u"notes"_s, Counts[int(TCheckSeverity::Note)]},
+                                 {u"findings"_s, Found},
+                                 {u"unreadable"_s, Unreadable}};
+        Write(FOutput, QJsonDocument(Report).toJson(QJsonDocument::Indented));
+    }
+    return Errors > 0 || !Unreadable.isEmpty() ? ecFailure : ecSuccess;
 }
 
 bool THotzoniaCommandLine::Read(TMapPage& Page, const QString& FileName)

@@ -11,8 +11,11 @@ class TMapPage;
 //   --list-maps FILE                       the usable and unusable maps of a page
 //   --export-map FILE [--map NAME] [--page] the map code (or whole page) the editor
 //                                          would produce after opening that map
+//   --check FILE|FOLDER... [--format text|json] [--quiet]
+//                                          the findings of the map checks, compiler style
 //   --help, --version
-// It needs no display and writes to the two devices it is given; standard output gets
+// Any other option is a usage error, also without one of these: it must not open the
+// editor. It needs no display and writes to the two devices it is given; standard output gets
 // the generated HTML byte for byte.
 class THotzoniaCommandLine
 {
@@ -38,6 +41,7 @@ public:
 private:
     int ListMaps(const QString& FileName);
     int ExportMap(const QString& FileName, const QString& RequestedMap, bool WholePage);
+    int Check(const QStringList& Paths, bool Json, bool Quiet);
     // Reads the page, or reports why it cannot and gives false. A page that offers
     // no map is read all the same.
     bool Read(TMapPage& Page, const QString& FileName);

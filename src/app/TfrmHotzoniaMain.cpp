@@ -486,7 +486,10 @@ void TfrmHotzoniaMain::AreaCreated()
 void TfrmHotzoniaMain::ShowMapGaps()
 {
     const TMapDocument& Map = FEditor->Map();
-    const TMapGaps Gaps = FindMapGaps(Map);
+    const TGraphicFileInfo& Picture = FEditor->GraphicInfo();
+    const TMapGaps Gaps = FindMapGaps(Map, Picture.Width > 0 && Picture.Height > 0
+                                               ? std::optional(QSize(Picture.Width, Picture.Height))
+                                               : std::nullopt);
     // Whole phrases for each count, so that each language can say them its own way.
     QStringList Parts;
     if (const qsizetype Count = Gaps.WithoutLink.size(); Count > 0)
@@ -500,6 +503,9 @@ void TfrmHotzoniaMain::ShowMapGaps()
             Parts << (Count == 1 ? tr("1 area without alt text")
                                  : tr("%1 areas without alt text").arg(Count));
     }
+    if (const qsizetype Count = Gaps.Other.size(); Count > 0)
+        //: Follows the reminder of missing links and alt texts, if any
+        Parts << (Count == 1 ? tr("1 other finding") : tr("%1 other findings").arg(Count));
     //: Between the parts of the status bar's reminder of missing links and alt texts
     spMapGaps->setText(Parts.join(tr(", ")));
 
@@ -510,6 +516,8 @@ void TfrmHotzoniaMain::ShowMapGaps()
         Missing[size_t(I)] << tr("no link");
     for (int I : Gaps.WithoutAltText)
         Missing[size_t(I)] << tr("no alt text");
+    for (const TAreaFinding& Finding : Gaps.Other)
+        Missing[size_t(Finding.Area)] << AreaFindingPhrase(Finding);
     QStringList Lines;
     int Flagged = 0;
     for (int I = 0; I < Map.AreaCount(); ++I) {

@@ -1,5 +1,6 @@
 #include "import/ImportMap.h"
 
+#include "document/AreaGeometry.h"
 #include "document/TMapDocument.h"
 #include "import/THotzoniaParser.h"
 
@@ -88,42 +89,15 @@ QList<qint32> CoordinateValues(const QString& Coords)
 // the area has too few coordinates to be one.
 bool AddArea(TMapDocument& Map, const TMapArea& Area)
 {
-    const QList<qint32> Values = CoordinateValues(Area.Coords);
-    const QString MouseOverText = ExtractStatusText(Area.OnMouseOver);
-    switch (Area.Shape) {
-    case shpDefault:
+    if (Area.Shape == shpDefault) {
         Map.SetDefaultURL(Area.Href);
         Map.SetDefaultTarget(Area.Target);
         return true;
-    case shpRect:
-    case shpUnknown: // browsers read a missing or unknown shape as a rectangle
-        if (Values.size() < 4)
-            return false;
-        Map.AddRectArea(Values[0], Values[1], Values[2], Values[3], Area.Name, Area.Href,
-                        MouseOverText, Area.Alt, Area.Target);
-        return true;
-    case shpCircle: {
-        if (Values.size() < 3)
-            return false;
-        const qint64 X = Values[0], Y = Values[1], Radius = Values[2];
-        Map.AddCircleArea(Clamped(X - Radius), Clamped(Y - Radius), Clamped(X + Radius),
-                          Clamped(Y + Radius), Area.Name, Area.Href, MouseOverText, Area.Alt,
-                          Area.Target);
-        return true;
     }
-    case shpPoly: {
-        if (Values.size() < 3)
-            return false;
-        TPolyPoints Points;
-        Points.reserve(Values.size() / 2);
-        for (qsizetype I = 0; I + 1 < Values.size(); I += 2)
-            Points << QPoint(Values[I], Values[I + 1]);
-        Map.AddPolyArea(Points, int(Points.size()), Area.Name, Area.Href, MouseOverText, Area.Alt,
-                        Area.Target, false);
-        return true;
-    }
-    }
-    return false;
+    const std::optional<TAreaRec> Imported = ImportedArea(Area);
+    if (Imported)
+        Map.AddArea(*Imported);
+    return Imported.has_value();
 }
 
 // Undoes the escapes StatusScriptText writes (\\, \x27, \x22, \x0d, \x0a, hex digits
@@ -160,6 +134,39 @@ QString UnescapedStatusText(QStringView Escaped)
 }
 
 } // namespace
+
+std::optional<TAreaRec> ImportedArea(const TMapArea& Area)
+{
+    const QList<qint32> Values = CoordinateValues(Area.Coords);
+    const TAreaTexts Texts{Area.Name, Area.Href, ExtractStatusText(Area.OnMouseOver), Area.Alt,
+                           Area.Target};
+    switch (Area.Shape) {
+    case shpDefault:
+        break;
+    case shpRect:
+    case shpUnknown: // browsers read a missing or unknown shape as a rectangle
+        if (Values.size() < 4)
+            break;
+        return RectArea(Values[0], Values[1], Values[2], Values[3], Texts);
+    case shpCircle: {
+        if (Values.size() < 3)
+            break;
+        const qint64 X = Values[0], Y = Values[1], Radius = Values[2];
+        return CircleArea(Clamped(X - Radius), Clamped(Y - Radius), Clamped(X + Radius),
+                          Clamped(Y + Radius), Texts);
+    }
+    case shpPoly: {
+        if (Values.size() < 3)
+            break;
+        TPolyPoints Points;
+        Points.reserve(Values.size() / 2);
+        for (qsizetype I = 0; I + 1 < Values.size(); I += 2)
+            Points << QPoint(Values[I], Values[I + 1]);
+        return PolyArea(Points, Texts);
+    }
+    }
+    return std::nullopt;
+}
 
 TImportedMap ImportMap(const THotzoniaParser& Parser, qint32 MapSeq)
 {

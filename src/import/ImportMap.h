@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <optional>
+
 class THotzoniaParser;
+struct TMapArea;
 
 // One map block of a parsed page, read into a map of its own.
 struct TImportedMap
@@ -20,6 +23,10 @@ struct TImportedMap
 // polygons keep every point. The fresh map has no handlers, so building it raises no
 // event however many areas it gets.
 TImportedMap ImportMap(const THotzoniaParser& Parser, qint32 MapSeq);
+
+// The area an area element stands for, with its texts, as ImportMap adds it; nothing for
+// a default area and for one with too few coordinates for its shape.
+std::optional<TAreaRec> ImportedArea(const TMapArea& Area);
 
 // The mouse-over text to keep for an onmouseover value: the status text of the form
 // this program writes ("window.status='...';"), any other script whole, and nothing

@@ -140,21 +140,31 @@ void THotzoniaParser::ParseHtml(QByteArrayView Html)
     QString CurrentMap;
 
     THtmlTokenizer Tokenizer(Html);
+    const auto PositionOf = [&Tokenizer] {
+        const THtmlTokenizer::TPosition At = Tokenizer.TagPosition();
+        return TSourcePosition{At.Line, At.Column};
+    };
     while (Tokenizer.NextStartTag()) {
         if (Tokenizer.IsElement("area"_L1)) {
             TMapArea& Area = FMapAreas.emplace_back();
+            Area.Position = PositionOf();
             Area.MapSeq = BlockCounter;
             Area.ParentMap = CurrentMap;
             ReadFields(Tokenizer, AreaFields, Area);
             ReadFields<TMouseKeyEvents>(Tokenizer, EventFields, Area);
             Area.Shape = ShapeOf(Tokenizer.Attribute("shape"_L1));
+            // Asked only in the rare case, so that reading the usual area costs nothing more.
+            Area.HasShape =
+                Area.Shape != shpUnknown || Tokenizer.OptionalAttribute("shape"_L1).has_value();
         } else if (Tokenizer.IsElement("img"_L1)) {
             QString UseMap = Tokenizer.Attribute("usemap"_L1);
             UseMap.remove(u'#');
             if (UseMap.isEmpty())
                 continue;
             TImg& Img = FImgs.emplace_back();
+            Img.Position = PositionOf();
             Img.MapSeq = ++BlockCounter;
+            Img.UpperCaseUseMap = Tokenizer.IsAttributeUpperCase("usemap"_L1);
             Img.UseMap = UseMap;
             ReadFields(Tokenizer, ImgFields, Img);
             ReadFields<TMouseKeyEvents>(Tokenizer, EventFields, Img);
@@ -163,6 +173,7 @@ void THotzoniaParser::ParseHtml(QByteArrayView Html)
             CurrentMap = Tokenizer.Attribute("name"_L1);
             FMapNames.append(CurrentMap);
             ++BlockCounter;
+            FMapTags.append({PositionOf(), BlockCounter, CurrentMap});
         }
     }
     ClassifyMaps();
@@ -192,6 +203,7 @@ void THotzoniaParser::Clear()
 {
     FMapAreas.clear();
     FImgs.clear();
+    FMapTags.clear();
     FUsableMaps.clear();
     FMapNames.clear();
     FBadImageMaps.clear();

@@ -32,10 +32,18 @@ struct TMouseKeyEvents
     QString OnKeyUp;
 };
 
+// Where an element's tag starts in its page: line and column from 1.
+struct TSourcePosition
+{
+    qint32 Line = 0;
+    qint32 Column = 0;
+};
+
 // One area element as written; every text is the attribute of the same name, empty
 // when absent.
 struct TMapArea : TMouseKeyEvents
 {
+    TSourcePosition Position;
     // The block the area stands in: areas after the same map tag share it unless an
     // image with a map reference stands between them.
     qint32 MapSeq = 0;
@@ -45,7 +53,8 @@ struct TMapArea : TMouseKeyEvents
     QString Alt;
     QString Target;
     TParsedShape Shape = shpUnknown;
-    QString Coords; // unparsed
+    bool HasShape = false; // without a shape attribute an area is a rectangle by right
+    QString Coords;        // unparsed
     QString TabIndex;
     QString AccessKey;
     QString OnFocus;
@@ -57,7 +66,9 @@ Q_DECLARE_TYPEINFO(TMapArea, Q_RELOCATABLE_TYPE);
 // One img element that refers to a map.
 struct TImg : TMouseKeyEvents
 {
-    qint32 MapSeq = 0; // the block counter after this image advanced it
+    TSourcePosition Position;
+    qint32 MapSeq = 0;            // the block counter after this image advanced it
+    bool UpperCaseUseMap = false; // written USEMAP, as old editors did
     QString Src;
     QString UseMap; // usemap without any "#"; never empty
     QString Border;
@@ -72,6 +83,16 @@ struct TImg : TMouseKeyEvents
 };
 
 Q_DECLARE_TYPEINFO(TImg, Q_RELOCATABLE_TYPE);
+
+// One map element.
+struct TMapTag
+{
+    TSourcePosition Position;
+    qint32 MapSeq = 0; // the block its areas start in
+    QString Name;
+};
+
+Q_DECLARE_TYPEINFO(TMapTag, Q_RELOCATABLE_TYPE);
 
 // Reads the image maps out of one HTML document: every map name, every area with all
 // its attributes, and every image that refers to a map; then sorts the references into
@@ -110,6 +131,8 @@ public:
     const QList<TMapArea>& MapAreas() const { return FMapAreas; }
     // Every image with a map reference, in document order.
     const QList<TImg>& Imgs() const { return FImgs; }
+    // Every map element, in document order.
+    const QList<TMapTag>& MapTags() const { return FMapTags; }
 
 private:
     void Clear();
@@ -117,6 +140,7 @@ private:
 
     QList<TMapArea> FMapAreas;
     QList<TImg> FImgs;
+    QList<TMapTag> FMapTags;
     QStringList FUsableMaps;
     QStringList FMapNames;
     QStringList FBadImageMaps;

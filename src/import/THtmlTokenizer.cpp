@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -137,6 +138,7 @@ THtmlTokenizer::THtmlTokenizer(QByteArrayView Html)
     FUtf8 = Html.isValidUtf8();
     if (FUtf8 && StartsWith(FPos, FEnd, "\xEF\xBB\xBF"))
         FPos += 3;
+    FCountedTo = FPos;
 }
 
 bool THtmlTokenizer::NextStartTag()
@@ -155,6 +157,7 @@ bool THtmlTokenizer::NextStartTag()
             break;
         const char Next = *FPos;
         if (IsAsciiLetter(Next)) {
+            FTagStart = Open;
             if (!ReadTag(true))
                 break;
             for (QLatin1StringView Raw : {QLatin1StringView("script"), QLatin1StringView("style")})
@@ -201,6 +204,71 @@ QString THtmlTokenizer::Attribute(QLatin1StringView Name) const
         if (EqualsIgnoringCase(Candidate.Name, Name))
             return Decode(Candidate);
     return QString();
+}
+
+std::optional<QString> THtmlTokenizer::OptionalAttribute(QLatin1StringView Name) const
+{
+    const TAttribute* Found = Find(Name);
+    return Found ? std::optional(Decode(*Found)) : std::nullopt;
+}
+
+bool THtmlTokenizer::IsAttributeUpperCase(QLatin1StringView Name) const
+{
+    const TAttribute* Found = Find(Name);
+    return Found && std::none_of(Found->Name.begin(), Found->Name.end(),
+                                 [](char C) { return C >= 'a' && C <= 'z'; });
+}
+
+const THtmlTokenizer::TAttribute* THtmlTokenizer::Find(QLatin1StringView Name) const
+{
+    for (const TAttribute& Candidate : FAttributes)
+        if (EqualsIgnoringCase(Candidate.Name, Name))
+            return &Candidate;
+    return nullptr;
+}
+
+THtmlTokenizer::TPosition THtmlTokenizer::TagPosition() const
+{
+    if (!FTagStart || FTagName.isEmpty())
+        return {};
+    // The text between two tags is searched with the C library's fast scans, not byte
+    // by byte: most of it holds no line break, and most pages hold no CR at all.
+    const char* Begin = FCountedTo;
+    const char* End = FTagStart;
+    if (!FHasCrKnown) {
+        FHasCr = std::memchr(Begin, '\r', std::size_t(FEnd - Begin)) != nullptr;
+        FHasCrKnown = true;
+    }
+    const auto Size = std::size_t(End - Begin);
+    const auto* LastLf = static_cast<const char*>(memrchr(Begin, '\n', Size));
+    const auto* LastCr = FHasCr ? static_cast<const char*>(memrchr(Begin, '\r', Size)) : nullptr;
+    const char* LastBreak = std::max(LastLf, LastCr, std::less<>());
+    if (!LastBreak) {
+        FColumn += Characters(Begin, End);
+    } else {
+        for (const char* Pos = Begin; LastLf && Pos <= LastLf; ++Pos) {
+            Pos = static_cast<const char*>(std::memchr(Pos, '\n', std::size_t(End - Pos)));
+            ++FLine;
+        }
+        for (const char* Pos = Begin; LastCr && Pos <= LastCr; ++Pos) {
+            Pos = static_cast<const char*>(std::memchr(Pos, '\r', std::size_t(End - Pos)));
+            if (Pos[1] != '\n') // a CR LF is counted at its LF
+                ++FLine;
+        }
+        FColumn = Characters(LastBreak + 1, End);
+    }
+    FCountedTo = End;
+    return {FLine, FColumn + 1};
+}
+
+// In UTF-8 a character is every byte but the continuation bytes; in windows-1252 a
+// byte is a character.
+int THtmlTokenizer::Characters(const char* Begin, const char* End) const
+{
+    if (!FUtf8)
+        return int(End - Begin);
+    return int(std::count_if(
+        Begin, End, [](char C) { return (static_cast<unsigned char>(C) & 0xC0) != 0x80; }));
 }
 
 // FPos stands on the first character of the tag's name. The tag and its attributes are

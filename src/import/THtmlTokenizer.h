@@ -5,6 +5,7 @@
 #include <QLatin1StringView>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,21 @@ public:
     // before the value's own quote stands for that quote.
     QString Attribute(QLatin1StringView Name) const;
 
+    // The same, and nothing when the tag has no such attribute at all.
+    std::optional<QString> OptionalAttribute(QLatin1StringView Name) const;
+    // Whether the tag's first attribute of that name is written in capitals only.
+    bool IsAttributeUpperCase(QLatin1StringView Name) const;
+
+    // Where the current tag's "<" stands: line and column from 1, columns counted in
+    // characters. A line ends at LF, CR LF or a lone CR. Counted only when asked, and
+    // onward from the last answer, so a walk through the document counts each byte once.
+    struct TPosition
+    {
+        int Line = 1;
+        int Column = 1;
+    };
+    TPosition TagPosition() const;
+
     bool IsUtf8() const { return FUtf8; }
 
 private:
@@ -50,7 +66,9 @@ private:
     bool ReadAttribute(const char*& Pos);
     void SkipPast(QByteArrayView Terminator);
     void SkipRawText(QLatin1StringView Element);
+    const TAttribute* Find(QLatin1StringView Name) const;
     QString Decode(const TAttribute& Attribute) const;
+    int Characters(const char* Begin, const char* End) const;
     void AppendAsUtf8(const char* Begin, const char* End) const;
 
     QByteArray FConverted; // a UTF-16 document as UTF-8
@@ -59,6 +77,13 @@ private:
     bool FUtf8 = false;
 
     QByteArrayView FTagName;
+    const char* FTagStart = nullptr; // the "<" of the current tag
+    // How far lines are counted, and the line and characters before FCountedTo in it.
+    mutable const char* FCountedTo = nullptr;
+    mutable int FLine = 1;
+    mutable int FColumn = 0;
+    mutable bool FHasCrKnown = false;    // whether FHasCr was looked up
+    mutable bool FHasCr = false;         // whether the rest of the document holds a CR
     std::vector<TAttribute> FAttributes; // reused from tag to tag
     // Set after a script or style start tag: its raw content comes next.
     QLatin1StringView FRawTextElement;

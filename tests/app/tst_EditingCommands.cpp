@@ -26,6 +26,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void undoAndRedoSitAtTheTopOfTheAreasMenu();
+    void statusBarNamesWhatTheMapChecksFind();
     void gridEditIsUndoneEverywhere();
     void arrowKeysNudgeTheSelectedAreaInOneStep();
     void newMapStartsWithNothingToUndo();
@@ -315,6 +316,23 @@ void tst_EditingCommands::statusBarNamesMissingLinksAndAltTexts()
         Editor().Map().SetAreaProperty(apAltText, QStringLiteral("X"));
     }
     QCOMPARE(Gaps->text(), QString());
+}
+
+// The status bar reminds of what the command line's --check reports for one map.
+void tst_EditingCommands::statusBarNamesWhatTheMapChecksFind()
+{
+    OpenMapWithThreeAreas();
+    auto* Gaps = FWindow->findChild<QLabel*>(QStringLiteral("spMapGaps"));
+    const TAreaTexts Texts{.URL = QStringLiteral("x.html"), .AltText = QStringLiteral("X")};
+    TAreaTexts Closet = Texts;
+    Closet.Name = QStringLiteral("closet");
+    Editor().Map().AddArea(RectArea(30, 30, 50, 50, Closet));
+    Editor().Map().AddArea(RectArea(180, 140, 210, 160, Texts));
+    QCOMPARE(Gaps->text(),
+             QStringLiteral("1 area without a link, 1 without alt text, 2 other findings"));
+    QCOMPARE(Gaps->toolTip(), QStringLiteral("Area 2: no alt text\nArea 3: no link\n"
+                                             "Area 4 \"closet\": hidden under earlier areas\n"
+                                             "Area 5: reaches past the picture"));
 }
 
 void tst_EditingCommands::areaPanelsFollowEveryChange_data()

@@ -1,6 +1,10 @@
 #include "app/THotzoniaCommandLine.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
 
@@ -11,6 +15,39 @@ using namespace Qt::StringLiterals;
 QString Fixture(const QString& Name)
 {
     return QStringLiteral(HOTZONIA_FIXTURE_DIR "/") + Name;
+}
+
+// The pages of the map checks, one per check, beside the import tests'.
+QString CheckPage(const QString& Name)
+{
+    return QDir::cleanPath(QStringLiteral(HOTZONIA_FIXTURE_DIR "/../../import/fixtures/checks/") +
+                           Name);
+}
+
+// The program without a display, as a script or CI runs it.
+struct TProgramRun
+{
+    int ExitCode = -1;
+    QByteArray Output;
+    QByteArray Errors;
+};
+
+TProgramRun RunProgram(const QStringList& Arguments)
+{
+    QProcess Program;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.insert(u"QT_QPA_PLATFORM"_s, u"no-such-platform"_s);
+    Environment.remove(u"DISPLAY"_s);
+    Environment.remove(u"WAYLAND_DISPLAY"_s);
+    Program.setProcessEnvironment(Environment);
+    Program.start(QStringLiteral(HOTZONIA_PROGRAM), Arguments);
+    TProgramRun Run;
+    if (!Program.waitForFinished(60000) || Program.exitStatus() != QProcess::NormalExit)
+        return Run;
+    Run.ExitCode = Program.exitCode();
+    Run.Output = Program.readAllStandardOutput();
+    Run.Errors = Program.readAllStandardError();
+    return Run;
 }
 
 struct TRunResult
@@ -70,6 +107,11 @@ private Q_SLOTS:
     void failures();
     void helpAndVersion();
     void programRunsWithoutDisplay();
+    void check_data();
+    void check();
+    void checkAsJson();
+    void unknownOptionsNeverOpenTheWindow_data();
+    void unknownOptionsNeverOpenTheWindow();
 };
 
 void tst_THotzoniaCommandLine::headlessRequests_data()
@@ -84,6 +126,14 @@ void tst_THotzoniaCommandLine::headlessRequests_data()
     QTest::newRow("a stray --page still needs the usage message") << QStringList{"--page"} << true;
     QTest::newRow("--help and -v") << QStringList{"-v"} << true;
     QTest::newRow("options after -- are file names") << QStringList{"--", "--list-maps"} << false;
+    QTest::newRow("--check FOLDER") << QStringList{"--check", "site"} << true;
+    QTest::newRow("a misspelt option is reported, not opened")
+        << QStringList{"--chek", "site"} << true;
+    QTest::newRow("an unknown short option") << QStringList{"-x"} << true;
+    QTest::newRow("the window system's own options still open the editor")
+        << QStringList{"-platform", "offscreen", "--style=fusion", "-reverse", "page.html"}
+        << false;
+    QTest::newRow("a lone dash is a file name") << QStringList{"-"} << false;
 }
 
 void tst_THotzoniaCommandLine::headlessRequests()
@@ -182,6 +232,18 @@ void tst_THotzoniaCommandLine::failures_data()
         << QStringList{"--list-maps", "a.html", "--map", "m"} << 2 << u"go with --export-map"_s;
     QTest::newRow("an extra file") << QStringList{"--list-maps", "a.html", "b.html"} << 2
                                    << u"Unexpected argument 'b.html'."_s;
+    QTest::newRow("--check without a file")
+        << QStringList{"--check"} << 2 << u"--check needs at least one file or folder."_s;
+    QTest::newRow("--format other than text or json")
+        << QStringList{"--check", "a.html", "--format", "xml"} << 2
+        << u"Unknown format 'xml'; use text or json."_s;
+    QTest::newRow("--quiet without --check")
+        << QStringList{"--quiet", "a.html"} << 2 << u"--format and --quiet go with --check."_s;
+    QTest::newRow("--check with --list-maps")
+        << QStringList{"--check", "a.html", "--list-maps", "b.html"} << 2
+        << u"--check cannot be combined"_s;
+    QTest::newRow("a misspelt option")
+        << QStringList{"--chek", "site"} << 2 << u"Unknown option 'chek'."_s;
     QTest::newRow("a repeated --map")
         << QStringList{"--export-map", "a.html", "--map", "x", "--map", "y"} << 2
         << u"--map is given more than once."_s;
@@ -209,9 +271,14 @@ void tst_THotzoniaCommandLine::helpAndVersion()
 
     const TRunResult Help = RunCommandLine({u"--help"_s});
     QCOMPARE(Help.ExitCode, 0);
-    for (const char* Option :
-         {"--list-maps <FILE>", "--export-map <FILE>", "--map <NAME>", "--page", "--version"})
+    for (const char* Option : {"--list-maps <FILE>", "--export-map <FILE>", "--map <NAME>",
+                               "--page", "--version", "--check", "--format <FORMAT>", "--quiet"})
         QVERIFY2(Help.Output.contains(Option), Option);
+    // Which checks are errors is told where the option is; the help wraps its lines.
+    const QString Flowing = QString::fromUtf8(Help.Output).simplified();
+    QVERIFY2(Flowing.contains(u"Errors: missing-map, duplicate-map-name, bad-coords, "
+                              "missing-picture. Warnings: missing-alt,"_s),
+             qPrintable(Flowing));
 }
 
 // The real program: headless even where no display could be opened, and standard
@@ -231,6 +298,110 @@ void tst_THotzoniaCommandLine::programRunsWithoutDisplay()
     QCOMPARE(Program.readAllStandardError(), QByteArray());
     QCOMPARE(Program.exitCode(), 0);
     QCOMPARE(Program.readAllStandardOutput(), OneMapCode);
+}
+
+void tst_THotzoniaCommandLine::check_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines"); // each line of standard output
+
+    const QString MissingAlt = CheckPage(u"missing-alt.html"_s);
+    const QString MissingMap = CheckPage(u"missing-map.html"_s);
+    QTest::newRow("a sound page: exit 0 and nothing to say")
+        << QStringList{"--check", CheckPage(u"clean.html"_s)} << 0 << QStringList{};
+    QTest::newRow("warnings alone exit 0, in compiler style")
+        << QStringList{"--check", MissingAlt} << 0
+        << QStringList{MissingAlt +
+                       u":7:3: warning: area 3 of map \"floor\" has no alt text [missing-alt]"_s};
+    QTest::newRow("an error exits 1")
+        << QStringList{"--check", MissingMap} << 1
+        << QStringList{
+               MissingMap +
+                   u":3:1: error: the image uses the map \"floor\", which is not on this page "
+                   "[missing-map]"_s,
+               MissingMap + u":4:1: warning: no image uses the map \"flor\" [unused-map]"_s};
+    QTest::newRow("--quiet reports errors only")
+        << QStringList{"--check", "--quiet", MissingAlt, MissingMap} << 1
+        << QStringList{MissingMap +
+                       u":3:1: error: the image uses the map \"floor\", which is not on this page "
+                       "[missing-map]"_s};
+    QTest::newRow("--quiet with no error exits 0")
+        << QStringList{"--check", "--quiet", MissingAlt} << 0 << QStringList{};
+}
+
+void tst_THotzoniaCommandLine::check()
+{
+    QFETCH(QStringList, arguments);
+    const TRunResult Result = RunCommandLine(arguments);
+    QCOMPARE(Result.Errors, QByteArray());
+    QTEST(Result.ExitCode, "exitCode");
+    QTEST(QString::fromUtf8(Result.Output).split(u'\n', Qt::SkipEmptyParts), "lines");
+}
+
+void tst_THotzoniaCommandLine::checkAsJson()
+{
+    const QString Folder = CheckPage(QString());
+    const QString Missing = Folder + u"/gone"_s;
+    const TRunResult Result = RunCommandLine({u"--check"_s, Folder, Missing, u"--format=json"_s});
+    QCOMPARE(Result.ExitCode, 1);
+    QCOMPARE(Result.Errors,
+             (u"Cannot read "_s + Missing + u": No such file or folder\n"_s).toUtf8());
+
+    QJsonParseError Error;
+    const QJsonObject Report = QJsonDocument::fromJson(Result.Output, &Error).object();
+    QCOMPARE(Error.error, QJsonParseError::NoError);
+    QCOMPARE(Report[u"pages"_s].toInt(), 15);
+    const QJsonArray Findings = Report[u"findings"_s].toArray();
+    QCOMPARE(Findings.size(), Report[u"errors"_s].toInt() + Report[u"warnings"_s].toInt() +
+                                  Report[u"notes"_s].toInt());
+    QCOMPARE(Report[u"notes"_s].toInt(), 3);
+    QCOMPARE(Report[u"unreadable"_s].toArray().size(), 1);
+    QCOMPARE(Report[u"unreadable"_s].toArray()[0].toObject()[u"path"_s].toString(), Missing);
+
+    // Every check appears, its fields as a script reads them.
+    QSet<QString> Checks;
+    for (const auto& Value : Findings) {
+        const QJsonObject Finding = Value.toObject();
+        Checks.insert(Finding[u"check"_s].toString());
+        QVERIFY(QFileInfo(Finding[u"page"_s].toString()).isFile());
+        QVERIFY(Finding[u"line"_s].toInt() > 0);
+        QVERIFY(Finding[u"column"_s].toInt() > 0);
+        QVERIFY(!Finding[u"message"_s].toString().isEmpty());
+    }
+    QCOMPARE(Checks.size(), qsizetype(14));
+    const QJsonObject First = Findings[0].toObject();
+    QCOMPARE(First[u"check"_s].toString(), u"bad-coords"_s);
+    QCOMPARE(First[u"severity"_s].toString(), u"error"_s);
+    QCOMPARE(First[u"map"_s].toString(), u"floor"_s);
+    QCOMPARE(First[u"area"_s].toInt(), 1);
+}
+
+void tst_THotzoniaCommandLine::unknownOptionsNeverOpenTheWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+
+    QTest::newRow("a misspelt --check")
+        << QStringList{"--chek", "site/"}
+        << "hotzonia: Unknown option 'chek'. Try 'hotzonia --help'.\n"_ba;
+    QTest::newRow("an unknown short option")
+        << QStringList{"-x"} << "hotzonia: Unknown option 'x'. Try 'hotzonia --help'.\n"_ba;
+}
+
+// The real program, without a display: a usage error and exit 2 at once, where the
+// window would wait for a display that never comes.
+void tst_THotzoniaCommandLine::unknownOptionsNeverOpenTheWindow()
+{
+    QFETCH(QStringList, arguments);
+    const TProgramRun Run = RunProgram(arguments);
+    QCOMPARE(Run.ExitCode, 2);
+    QCOMPARE(Run.Output, QByteArray());
+    QTEST(Run.Errors, "message");
+
+    const TProgramRun Check = RunProgram({u"--check"_s, CheckPage(u"missing-alt.html"_s)});
+    QCOMPARE(Check.ExitCode, 0);
+    QVERIFY(Check.Output.endsWith("[missing-alt]\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_THotzoniaCommandLine)

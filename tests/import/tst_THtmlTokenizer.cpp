@@ -45,6 +45,9 @@ private Q_SLOTS:
     void characterReferences();
     void decodesTheDocument_data();
     void decodesTheDocument();
+    void tagPositions_data();
+    void tagPositions();
+    void attributeSpelling();
 };
 
 void tst_THtmlTokenizer::reportsOnlyStartTags_data()
@@ -222,6 +225,49 @@ void tst_THtmlTokenizer::decodesTheDocument()
     QVERIFY(Tokenizer.NextStartTag());
     QCOMPARE(Tokenizer.Attribute("alt"_L1), alt);
     QCOMPARE(Tokenizer.IsUtf8(), utf8);
+}
+
+void tst_THtmlTokenizer::tagPositions_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<QStringList>("positions"); // line:column of each start tag
+
+    QTest::newRow("LF, CR LF and a lone CR each end a line")
+        << "<p>\n<b>\r\n  <i>\r<a>"_ba << QStringList{"1:1", "2:1", "3:3", "4:1"};
+    QTest::newRow("a UTF-8 character is one column, a byte-order mark none")
+        << "\xEF\xBB\xBF\xC3\xA9\xE2\x82\xAC<p>"_ba << QStringList{"1:3"};
+    QTest::newRow("a windows-1252 byte is one column") << "\xE9\xE9 <p>"_ba << QStringList{"1:4"};
+    QTest::newRow("UTF-16 is counted in characters")
+        << QByteArray("\xFF\xFE" + QByteArray::fromRawData(
+                                       reinterpret_cast<const char*>(u"\u00E9\n \u20AC<p>"), 14))
+        << QStringList{"2:3"};
+    QTest::newRow("line breaks inside comments, scripts and tags count")
+        << "<!-- a\nb -->\n<script>\n</script><map\nname=x><area>"_ba
+        << QStringList{"3:1", "4:10", "5:8"};
+}
+
+void tst_THtmlTokenizer::tagPositions()
+{
+    QFETCH(QByteArray, html);
+    THtmlTokenizer Tokenizer(html);
+    QStringList Positions;
+    while (Tokenizer.NextStartTag()) {
+        const THtmlTokenizer::TPosition At = Tokenizer.TagPosition();
+        Positions << u"%1:%2"_s.arg(At.Line).arg(At.Column);
+    }
+    QTEST(Positions, "positions");
+}
+
+void tst_THtmlTokenizer::attributeSpelling()
+{
+    THtmlTokenizer Tokenizer("<img USEMAP=#a shape src=x Border=1>"_ba);
+    QVERIFY(Tokenizer.NextStartTag());
+    QVERIFY(Tokenizer.IsAttributeUpperCase("usemap"_L1));
+    QVERIFY(!Tokenizer.IsAttributeUpperCase("border"_L1));
+    QVERIFY(!Tokenizer.IsAttributeUpperCase("alt"_L1));
+    QCOMPARE(Tokenizer.OptionalAttribute("shape"_L1), std::optional(QString()));
+    QCOMPARE(Tokenizer.OptionalAttribute("src"_L1), std::optional(u"x"_s));
+    QCOMPARE(Tokenizer.OptionalAttribute("alt"_L1), std::nullopt);
 }
 
 QTEST_APPLESS_MAIN(tst_THtmlTokenizer)
