@@ -56,6 +56,30 @@ void BM_RegionIndexAtMiss(benchmark::State& State)
 }
 BENCHMARK(BM_RegionIndexAtMiss)->Arg(300)->Arg(3000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
+// A pointer move's hit test on a grid of small areas, as a traced or generated map has:
+// handles first, then bodies, over a spread of points.
+void BM_AreaAtSmallAreas(benchmark::State& State)
+{
+    TMapDocument Map;
+    const int Count = int(State.range(0));
+    const int Columns = 160;
+    for (int I = 0; I < Count; ++I) {
+        const int X = I % Columns * 10, Y = I / Columns * 10;
+        if (I % 2)
+            Map.AddArea(RectArea(X, Y, X + 9, Y + 9));
+        else
+            Map.AddArea(CircleArea(X, Y, X + 9, Y + 9));
+    }
+    int Step = 0;
+    for (auto _ : State) {
+        TAreaHandle Handle;
+        const QPoint At(Step * 37 % 1600, Step * 53 % (Count / Columns * 10 + 1));
+        benchmark::DoNotOptimize(Map.AreaAt(At, Handle));
+        ++Step;
+    }
+}
+BENCHMARK(BM_AreaAtSmallAreas)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -5,6 +5,9 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 
 namespace {
 
@@ -35,6 +38,80 @@ THtmlPane::THtmlPane(QWidget* Parent)
     Colors.setColor(QPalette::Base, Qt::white);
     Colors.setColor(QPalette::Text, QColor(0x20, 0x20, 0x20));
     setPalette(Colors);
+}
+
+QStringList THtmlPane::PlainTextLines(const QString& Text)
+{
+    QStringList Lines;
+    qsizetype Start = 0;
+    for (qsizetype I = 0; I < Text.size(); ++I) {
+        const char16_t C = Text.at(I).unicode();
+        if (C != u'\n' && C != u'\r' && C != QChar::ParagraphSeparator && C != 0xFDD0 &&
+            C != 0xFDD1)
+            continue;
+        Lines << Text.mid(Start, I - Start);
+        if (C == u'\r' && I + 1 < Text.size() && Text.at(I + 1) == u'\n')
+            ++I;
+        Start = I + 1;
+    }
+    Lines << Text.mid(Start);
+    return Lines;
+}
+
+void THtmlPane::ShowHtml(const QString& Html)
+{
+    const QStringList New = PlainTextLines(Html);
+    QTextDocument& Doc = *document();
+    const int Old = Doc.blockCount();
+    const int Fresh = int(New.size());
+    // The lines both texts begin and end with stay as they are.
+    int Prefix = 0;
+    for (QTextBlock B = Doc.begin(); Prefix < std::min(Old, Fresh) && B.text() == New[Prefix];
+         B = B.next())
+        ++Prefix;
+    int Suffix = 0;
+    for (QTextBlock B = Doc.lastBlock();
+         Suffix < std::min(Old, Fresh) - Prefix && B.text() == New[Fresh - 1 - Suffix];
+         B = B.previous())
+        ++Suffix;
+
+    if (Prefix < Old || Prefix < Fresh) {
+        const auto Start = [&Doc](int Block) { return Doc.findBlockByNumber(Block).position(); };
+        const auto End = [&Doc](int Block) {
+            const QTextBlock B = Doc.findBlockByNumber(Block);
+            return B.position() + B.length() - 1;
+        };
+        const QString Middle = New.mid(Prefix, Fresh - Suffix - Prefix).join(u'\n');
+        QTextCursor Edit(&Doc);
+        if (Prefix == Old - Suffix) {
+            // Only new lines: before the first common last line, or after the end.
+            if (Suffix > 0) {
+                Edit.setPosition(Start(Prefix));
+                Edit.insertText(Middle + u'\n');
+            } else {
+                Edit.setPosition(End(Old - 1));
+                Edit.insertText(u'\n' + Middle);
+            }
+        } else if (Prefix == Fresh - Suffix) {
+            // Only lines gone: with the line end before them when nothing follows.
+            if (Suffix > 0) {
+                Edit.setPosition(Start(Prefix));
+                Edit.setPosition(Start(Old - Suffix), QTextCursor::KeepAnchor);
+            } else {
+                Edit.setPosition(End(Prefix - 1));
+                Edit.setPosition(End(Old - 1), QTextCursor::KeepAnchor);
+            }
+            Edit.removeSelectedText();
+        } else {
+            Edit.setPosition(Start(Prefix));
+            Edit.setPosition(End(Old - Suffix - 1), QTextCursor::KeepAnchor);
+            Edit.insertText(Middle);
+        }
+    }
+    // As after setPlainText: no selection, the cursor and the view at the top.
+    setTextCursor(QTextCursor(&Doc));
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
 }
 
 int THtmlPane::MarginX() const

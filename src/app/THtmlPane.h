@@ -17,6 +17,14 @@ public:
 
     explicit THtmlPane(QWidget* Parent = nullptr);
 
+    // Shows Html exactly as setPlainText would, cursor and view at the top, but
+    // replaces only the lines that differ from what is shown: a change to one area of a
+    // large map re-lays and re-highlights one line, not the whole map.
+    void ShowHtml(const QString& Html);
+    // The lines setPlainText makes of Text: CR LF, CR, LF and the paragraph and frame
+    // marks each end one.
+    static QStringList PlainTextLines(const QString& Text);
+
     THtmlHighlighter& Highlighter() const { return *FHighlighter; }
     // The margin line's x in the viewport.
     int MarginX() const;

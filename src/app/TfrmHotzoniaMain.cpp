@@ -182,7 +182,7 @@ void TfrmHotzoniaMain::BindEditorEvents()
     };
     FEditor->OnAreaHint = [this](QObject*, const QString& Text) { spAreaHint->setText(Text); };
     FEditor->OnNewHTML = [this](QObject*, const QString& Html) {
-        memoHtml->setPlainText(Html);
+        memoHtml->ShowHtml(Html);
         ShowMapGaps();
     };
     FEditor->OnAreaSelected = [this](QObject*) {

@@ -19,7 +19,7 @@ class QActionGroup;
 class QDockWidget;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
+class THtmlPane;
 class QScrollArea;
 class QTabWidget;
 class QToolBar;
@@ -248,7 +248,7 @@ private:
     TRuler* rulerHorz = nullptr;
     TRuler* rulerVert = nullptr;
     QScrollArea* scrImage = nullptr;
-    QPlainTextEdit* memoHtml = nullptr;
+    THtmlPane* memoHtml = nullptr;
     QWebEngineView* ewbPreview = nullptr; // made when the Preview page is first shown
     TPreviewPage* FPreviewPage = nullptr; // owned by ewbPreview
     QMenu* miRecentItems = nullptr;

@@ -3,6 +3,7 @@
 #include "app/TfrmHotzoniaMain.h"
 
 #include "app/TCommandIcons.h"
+#include "app/THtmlPane.h"
 #include "app/TPreviewPage.h"
 #include "app/TRuler.h"
 #include "app/TfrmHotzoniaOptions.h"

@@ -1,10 +1,12 @@
 #include "document/TMapDocument.h"
 
+#include "document/TAreaGrid.h"
 #include "document/TAreaRegion.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -66,34 +68,63 @@ void TMapDocument::CreateAreaLists()
 {
     FAreas.emplace();
     FRegions.emplace();
+    AreasMoved();
 }
 
 void TMapDocument::FreeAreaLists()
 {
     FRegions.reset();
     FAreas.reset();
+    AreasMoved();
+}
+
+const TAreaGrid& TMapDocument::Grid() const
+{
+    if (!FGrid) {
+        // A handle zone reaches past the extent, so the box takes in that reach too.
+        constexpr qint64 Reach = std::max(HandleReach, VertexReach) + 1;
+        std::vector<TAreaExtent> Boxes;
+        Boxes.reserve(size_t(AreaCount()));
+        for (int I = 0; I < AreaCount(); ++I) {
+            const TAreaExtent E = AreaExtent(Area(I));
+            Boxes.push_back({E.Left - Reach, E.Top - Reach, E.Right + Reach, E.Bottom + Reach});
+        }
+        FGrid = std::make_shared<const TAreaGrid>(Boxes);
+    }
+    return *FGrid;
 }
 
 int TMapDocument::RegionIndexAt(QPoint Pixel) const
 {
     if (!FRegions)
         return -1;
-    const auto Found =
-        std::find_if(FRegions->cbegin(), FRegions->cend(),
-                     [Pixel](const auto& Region) { return Region->Contains(Pixel); });
-    return Found == FRegions->cend() ? -1 : int(Found - FRegions->cbegin());
+    for (const int I : Grid().At(Pixel.x(), Pixel.y())) {
+        if ((*FRegions)[I]->Contains(Pixel))
+            return I;
+    }
+    return -1;
 }
 
 int TMapDocument::AreaAt(QPoint Picture, TAreaHandle& Handle) const
 {
     // Handles win over bodies; among overlapping areas the older one wins.
-    for (int I = 0; I < AreaCount(); ++I) {
+    const QList<int> Near = AreaCount() > 0 ? Grid().At(Picture.x(), Picture.y()) : QList<int>();
+    for (const int I : Near) {
         Handle = AreaHandleAt(Area(I), Picture);
         if (Handle.Number > 0)
             return I;
     }
     Handle = {};
-    return RegionIndexAt(Picture);
+    for (const int I : Near) {
+        if ((*FRegions)[I]->Contains(Picture))
+            return I;
+    }
+    return -1;
+}
+
+QList<int> TMapDocument::AreasMeeting(const TAreaExtent& Box) const
+{
+    return AreaCount() > 0 ? Grid().Meeting(Box) : QList<int>();
 }
 
 int TMapDocument::AddRectArea(qint32 X1, qint32 Y1, qint32 X2, qint32 Y2, const QString& Name,
@@ -141,6 +172,8 @@ int TMapDocument::AddArea(const TAreaRec& Area)
 
     FRegions->append(std::move(Region));
     FAreas->append(std::move(Stored));
+    // The new area looks regular and every index stays: only the grid is out of date.
+    FGrid.reset();
     FSelectedIndex = -1;
     RegenerateHTML();
     AreasChanged();
@@ -159,6 +192,7 @@ void TMapDocument::RemoveArea(int Index)
         return;
     FAreas->removeAt(Index);
     FRegions->removeAt(Index);
+    AreasMoved();
     for (int* Tracked : {&FSelectedIndex, &FHotIndex}) {
         if (*Tracked == Index)
             *Tracked = -1;
@@ -204,8 +238,7 @@ void TMapDocument::SelectArea(int Index)
 
     if (Index != -1)
         FHotIndex = -1;
-    for (int I = 0; I < AreaCount(); ++I)
-        ShowAreaRegular(I);
+    ShowAreasRegularExcept(-1, -1);
     FSelectedIndex = Index;
     if (Index != -1)
         ShowAreaSelected(Index);
@@ -223,18 +256,55 @@ const TAreaRec* TMapDocument::HotArea() const
 
 bool TMapDocument::ShowAreaRegular(int Index)
 {
-    return IsValidIndex(Index) && (*FAreas)[Index].SetColors(FRegularGridColor, FRegularBoxColor);
+    if (!IsValidIndex(Index))
+        return false;
+    FTinted.removeOne(Index);
+    return (*FAreas)[Index].SetColors(FRegularGridColor, FRegularBoxColor);
 }
 
 bool TMapDocument::ShowAreaHot(int Index)
 {
-    return IsValidIndex(Index) &&
-           (*FAreas)[Index].SetColors(FMouseOverGridColor, FMouseOverBoxColor);
+    if (!IsValidIndex(Index))
+        return false;
+    if (!FTinted.contains(Index))
+        FTinted.append(Index);
+    return (*FAreas)[Index].SetColors(FMouseOverGridColor, FMouseOverBoxColor);
 }
 
 bool TMapDocument::ShowAreaSelected(int Index)
 {
-    return IsValidIndex(Index) && (*FAreas)[Index].SetColors(FSelectedGridColor, FSelectedBoxColor);
+    if (!IsValidIndex(Index))
+        return false;
+    if (!FTinted.contains(Index))
+        FTinted.append(Index);
+    return (*FAreas)[Index].SetColors(FSelectedGridColor, FSelectedBoxColor);
+}
+
+QList<int> TMapDocument::ShowAreasRegularExcept(int KeepA, int KeepB)
+{
+    QList<int> Changed;
+    const auto Show = [&](int Index) {
+        if (Index != KeepA && Index != KeepB && ShowAreaRegular(Index))
+            Changed << Index;
+    };
+    const QList<int> Tinted = std::exchange(FTinted, {});
+    if (std::exchange(FAnyMayBeTinted, false)) {
+        for (int I = 0; I < AreaCount(); ++I)
+            Show(I);
+        // The kept ones may look any way.
+        for (const int Kept : {KeepA, KeepB}) {
+            if (IsValidIndex(Kept) && !FTinted.contains(Kept))
+                FTinted.append(Kept);
+        }
+    } else {
+        for (const int I : Tinted) {
+            Show(I);
+            if ((I == KeepA || I == KeepB) && !FTinted.contains(I))
+                FTinted.append(I);
+        }
+        std::sort(Changed.begin(), Changed.end());
+    }
+    return Changed;
 }
 
 void TMapDocument::ClearMap()

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QObject;
+class TAreaGrid;
 class TAreaRegion;
 
 // Raised with a text; an empty text asks the host to clear the pane that shows it.
@@ -61,6 +62,9 @@ public:
     // The first area with a handle at the picture point, else the first whose region
     // holds it, or -1; Handle tells which handle was hit (none for a body).
     int AreaAt(QPoint Picture, TAreaHandle& Handle) const;
+    // Ascending indices of the areas that may reach into Box (picture pixels, edges
+    // included) with their outline or handles: every one that does, perhaps a few more.
+    QList<int> AreasMeeting(const TAreaExtent& Box) const;
 
     // Stores a copy of Area, an area made by RectArea, CircleArea or PolyArea, as the
     // last one, with its texts cut to MaxAreaTextLength characters, and returns its
@@ -118,6 +122,9 @@ public:
     bool ShowAreaRegular(int Index);
     bool ShowAreaHot(int Index);
     bool ShowAreaSelected(int Index);
+    // ShowAreaRegular for every area but KeepA and KeepB (-1: none); returns the
+    // indices whose colours changed. It visits only areas that may not look regular.
+    QList<int> ShowAreasRegularExcept(int KeepA, int KeepB);
 
     // Empties the map: new empty lists, no picture name, default link and target, no
     // selection or hot area. Name and border stay; no HTML, no event.
@@ -170,9 +177,17 @@ public:
     // Display state colours (0x00BBGGRR); changing one recolours no existing area until
     // that area is shown in a state again.
     TColor RegularGridColor() const { return FRegularGridColor; }
-    void SetRegularGridColor(TColor Value) { FRegularGridColor = Value; }
+    void SetRegularGridColor(TColor Value)
+    {
+        FRegularGridColor = Value;
+        FAnyMayBeTinted = true;
+    }
     TColor RegularBoxColor() const { return FRegularBoxColor; }
-    void SetRegularBoxColor(TColor Value) { FRegularBoxColor = Value; }
+    void SetRegularBoxColor(TColor Value)
+    {
+        FRegularBoxColor = Value;
+        FAnyMayBeTinted = true;
+    }
     TColor MouseOverGridColor() const { return FMouseOverGridColor; }
     void SetMouseOverGridColor(TColor Value) { FMouseOverGridColor = Value; }
     TColor MouseOverBoxColor() const { return FMouseOverBoxColor; }
@@ -197,12 +212,28 @@ private:
     void ReplaceGeometry(int Index, TAreaRec Area);
     void AreasChanged();
     bool IsValidIndex(int Index) const { return Index >= 0 && Index < AreaCount(); }
+    // The grid over the areas as they stand, built on first use after a change.
+    const TAreaGrid& Grid() const;
+    // Areas changed places or came from elsewhere: the grid is out of date, and the
+    // indices of tinted areas say nothing any more.
+    void AreasMoved()
+    {
+        FGrid.reset();
+        FAnyMayBeTinted = true;
+    }
 
     std::optional<QList<TAreaRec>> FAreas;
     // Entry i is the hit region of FAreas[i].
     std::optional<QList<std::shared_ptr<const TAreaRegion>>> FRegions;
+    // Shared by copies until either side's areas change; never changed once built.
+    mutable std::shared_ptr<const TAreaGrid> FGrid;
     int FSelectedIndex = -1;
     int FHotIndex = -1;
+    // Areas shown hot or selected since they were last shown regular; with
+    // FAnyMayBeTinted, any area may be (colours or places changed since).
+    // At most a few indices; a list copies with the map for free.
+    QList<int> FTinted;
+    bool FAnyMayBeTinted = false;
 
     QString FMapName = QStringLiteral("NotNamed");
     QString FDefaultURL;

@@ -7,6 +7,8 @@ void TMapDocument::ReplaceGeometry(int Index, TAreaRec Area)
 {
     (*FRegions)[Index] = TAreaRegion::Of(Area);
     (*FAreas)[Index] = std::move(Area);
+    // The area keeps its place and its colours.
+    FGrid.reset();
     RegenerateHTML();
     AreasChanged();
 }
@@ -54,6 +56,7 @@ bool TMapDocument::MoveArea(int From, int To)
         return false;
     FAreas->move(From, To);
     FRegions->move(From, To);
+    AreasMoved();
     // Every index between the two places shifts by one toward From.
     for (int* Tracked : {&FSelectedIndex, &FHotIndex}) {
         if (*Tracked == From)
@@ -72,6 +75,9 @@ void TMapDocument::RestoreContent(const TMapDocument& Snapshot, int Selected)
 {
     FAreas = Snapshot.FAreas;
     FRegions = Snapshot.FRegions;
+    FGrid = Snapshot.FGrid;
+    // The snapshot's areas carry the colours of their day.
+    FAnyMayBeTinted = true;
     FMapName = Snapshot.FMapName;
     FDefaultURL = Snapshot.FDefaultURL;
     FDefaultTarget = Snapshot.FDefaultTarget;

@@ -4,34 +4,179 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QStringList>
+
+#include <charconv>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+// The appending forms below write straight into the code being built: a map of many
+// thousand areas is one buffer, not a list of lines and their pieces.
+
+void AppendCleanAttr(QString& Out, const QString& Value)
+{
+    const qsizetype Last = Value.size() - 1;
+    for (qsizetype I = 0; I <= Last; ++I) {
+        const QChar C = Value.at(I);
+        switch (C.unicode()) {
+        case u'"':
+            Out += QLatin1StringView("&quot;");
+            break;
+        case u'\'':
+            Out += QLatin1StringView("&#39;");
+            break;
+        case u'\r':
+            Out += QLatin1StringView("&#13;");
+            break;
+        case u'\n':
+            Out += QLatin1StringView("&#10;");
+            break;
+        case u'\\':
+            // Readers of old pages take a backslash before the closing quote as an
+            // escaped quote, which would swallow the rest of the tag.
+            if (I == Last)
+                Out += QLatin1StringView("&#92;");
+            else
+                Out += C;
+            break;
+        default:
+            Out += C;
+        }
+    }
+}
+
+void AppendStatusScriptText(QString& Out, const QString& Text)
+{
+    for (QChar C : Text) {
+        switch (C.unicode()) {
+        case u'\\':
+            Out += QLatin1StringView("\\\\");
+            break;
+        case u'\'':
+            Out += QLatin1StringView("\\x27");
+            break;
+        case u'"':
+            Out += QLatin1StringView("\\x22");
+            break;
+        case u'\r':
+            Out += QLatin1StringView("\\x0d");
+            break;
+        case u'\n':
+            Out += QLatin1StringView("\\x0a");
+            break;
+        default:
+            Out += C;
+        }
+    }
+}
+
+void AppendNumber(QString& Out, qint64 Value)
+{
+    char Digits[24];
+    const auto Written = std::to_chars(std::begin(Digits), std::end(Digits), Value);
+    Out += QLatin1StringView(Digits, Written.ptr);
+}
+
+void AppendCoordinates(QString& Out, const TAreaRec& Area)
+{
+    const auto List = [&Out](std::initializer_list<qint32> Values) {
+        bool First = true;
+        for (qint32 Value : Values) {
+            if (!std::exchange(First, false))
+                Out += u',';
+            AppendNumber(Out, Value);
+        }
+    };
+    switch (Area.Style) {
+    case asRectangle:
+        List({Area.Box->Left, Area.Box->Top, Area.Box->Right, Area.Box->Bottom});
+        break;
+    case asCircle: {
+        const TCircleGeometry Circle = CircleGeometry(*Area.Circle);
+        List({Circle.CentreX, Circle.CentreY, Circle.Radius});
+        break;
+    }
+    case asPolygon: {
+        bool First = true;
+        for (QPoint Point : Area.Poly->Points) {
+            if (!std::exchange(First, false))
+                Out += u',';
+            AppendNumber(Out, Point.x());
+            Out += u',';
+            AppendNumber(Out, Point.y());
+        }
+        break;
+    }
+    case asNone:
+    case asTraceRegion:
+        break;
+    }
+}
+
+QLatin1StringView ShapeName(TAreaStyle Style)
+{
+    switch (Style) {
+    case asRectangle:
+        return QLatin1StringView("rect");
+    case asCircle:
+        return QLatin1StringView("circle");
+    case asPolygon:
+        return QLatin1StringView("poly");
+    case asNone:
+    case asTraceRegion:
+        break;
+    }
+    return QLatin1StringView();
+}
+
+void AppendAreaLine(QString& Out, const TAreaRec& Area)
+{
+    Out += QLatin1StringView("  <area");
+    if (!Area.Name.isEmpty()) {
+        Out += QLatin1StringView(" name=\"");
+        AppendCleanAttr(Out, Area.Name);
+        Out += u'"';
+    }
+    Out += QLatin1StringView(" shape=\"");
+    Out += ShapeName(Area.Style);
+    Out += QLatin1StringView("\" coords=\"");
+    AppendCoordinates(Out, Area);
+    // The space after href's value and the one before alt are both part of the format.
+    Out += QLatin1StringView("\" href=\"");
+    AppendCleanAttr(Out, Area.URL);
+    Out += QLatin1StringView("\"  alt=\"");
+    AppendCleanAttr(Out, Area.AltText);
+    Out += u'"';
+    if (!Area.MouseOverText.isEmpty()) {
+        // The escaped text holds no quote or line break, so it needs no attribute escaping.
+        Out += QLatin1StringView(" OnMouseOver=\"window.status='");
+        AppendStatusScriptText(Out, Area.MouseOverText);
+        Out += QLatin1StringView("'; return true\" OnMouseOut=\"window.status=''; return true\"");
+    }
+    if (!Area.Target.isEmpty()) {
+        Out += QLatin1StringView(" target=\"");
+        AppendCleanAttr(Out, Area.Target);
+        Out += u'"';
+    }
+    Out += u'>';
+}
+
+// A generous guess of one area's line, so that the buffer seldom grows.
+qsizetype LineSizeGuess(const TAreaRec& Area)
+{
+    const qsizetype Coordinates = Area.Style == asPolygon ? 12 * Area.Poly->Points.size() : 48;
+    return 120 + Coordinates + Area.Name.size() + Area.URL.size() + Area.AltText.size() +
+           2 * Area.MouseOverText.size() + Area.Target.size();
+}
+
+} // namespace
 
 QString CleanAttr(const QString& Value)
 {
     QString Cleaned;
     Cleaned.reserve(Value.size());
-    for (QChar C : Value) {
-        switch (C.unicode()) {
-        case u'"':
-            Cleaned += QLatin1StringView("&quot;");
-            break;
-        case u'\'':
-            Cleaned += QLatin1StringView("&#39;");
-            break;
-        case u'\r':
-            Cleaned += QLatin1StringView("&#13;");
-            break;
-        case u'\n':
-            Cleaned += QLatin1StringView("&#10;");
-            break;
-        default:
-            Cleaned += C;
-        }
-    }
-    // Readers of old pages take a backslash before the closing quote as an escaped
-    // quote, which would swallow the rest of the tag.
-    if (Cleaned.endsWith(u'\\'))
-        Cleaned.replace(Cleaned.size() - 1, 1, QLatin1StringView("&#92;"));
+    AppendCleanAttr(Cleaned, Value);
     return Cleaned;
 }
 
@@ -39,95 +184,9 @@ QString StatusScriptText(const QString& Text)
 {
     QString Escaped;
     Escaped.reserve(Text.size());
-    for (QChar C : Text) {
-        switch (C.unicode()) {
-        case u'\\':
-            Escaped += QLatin1StringView("\\\\");
-            break;
-        case u'\'':
-            Escaped += QLatin1StringView("\\x27");
-            break;
-        case u'"':
-            Escaped += QLatin1StringView("\\x22");
-            break;
-        case u'\r':
-            Escaped += QLatin1StringView("\\x0d");
-            break;
-        case u'\n':
-            Escaped += QLatin1StringView("\\x0a");
-            break;
-        default:
-            Escaped += C;
-        }
-    }
+    AppendStatusScriptText(Escaped, Text);
     return Escaped;
 }
-
-namespace {
-
-QString Coordinates(const TAreaRec& Area)
-{
-    QStringList Numbers;
-    switch (Area.Style) {
-    case asRectangle:
-        for (qint32 Value : {Area.Box->Left, Area.Box->Top, Area.Box->Right, Area.Box->Bottom})
-            Numbers << QString::number(Value);
-        break;
-    case asCircle: {
-        const TCircleGeometry Circle = CircleGeometry(*Area.Circle);
-        for (qint32 Value : {Circle.CentreX, Circle.CentreY, Circle.Radius})
-            Numbers << QString::number(Value);
-        break;
-    }
-    case asPolygon:
-        for (QPoint Point : Area.Poly->Points)
-            Numbers << QString::number(Point.x()) << QString::number(Point.y());
-        break;
-    case asNone:
-    case asTraceRegion:
-        break;
-    }
-    return Numbers.join(u',');
-}
-
-QString ShapeName(TAreaStyle Style)
-{
-    switch (Style) {
-    case asRectangle:
-        return QStringLiteral("rect");
-    case asCircle:
-        return QStringLiteral("circle");
-    case asPolygon:
-        return QStringLiteral("poly");
-    case asNone:
-    case asTraceRegion:
-        break;
-    }
-    return QString();
-}
-
-QString AreaLine(const TAreaRec& Area)
-{
-    QString Line = QStringLiteral("  <area");
-    if (!Area.Name.isEmpty())
-        Line += QStringLiteral(" name=\"") + CleanAttr(Area.Name) + u'"';
-    Line += QStringLiteral(" shape=\"") + ShapeName(Area.Style) + QStringLiteral("\" coords=\"") +
-            Coordinates(Area) + u'"';
-    // The space after href's value and the one before alt are both part of the format.
-    Line += QStringLiteral(" href=\"") + CleanAttr(Area.URL) + QStringLiteral("\" ") +
-            QStringLiteral(" alt=\"") + CleanAttr(Area.AltText) + u'"';
-    if (!Area.MouseOverText.isEmpty())
-        // The escaped text holds no quote or line break, so it needs no attribute escaping.
-        Line += QStringLiteral(" OnMouseOver=\"window.status='") +
-                StatusScriptText(Area.MouseOverText) + QStringLiteral("'; return true\"") +
-                QStringLiteral(" OnMouseOut=\"window.status=''; return true\"");
-    if (!Area.Target.isEmpty())
-        Line += QStringLiteral(" target=\"") + CleanAttr(Area.Target) + u'"';
-    Line += u'>';
-    return Line;
-}
-
-} // namespace
 
 bool TMapDocument::GenerateHTML(const QString& Title, const QString& ImageSource,
                                 const QString& MapName, const QString& DefaultURL, quint8 Border,
@@ -139,36 +198,52 @@ bool TMapDocument::GenerateHTML(const QString& Title, const QString& ImageSource
         return false;
     }
 
-    QStringList Lines;
-    if (WholePage) {
-        Lines << QStringLiteral("<html>") << QStringLiteral("<head>")
-              << QStringLiteral("  <title>") + Title + QStringLiteral("</title>")
-              << QStringLiteral("  <meta name=\"generator\" content=\"") + ProductInfo::Name() +
-                     QStringLiteral("\">")
-              << QStringLiteral("</head>") << QStringLiteral("<body>") << QString()
-              << QStringLiteral("<!-- Created by ") + ProductInfo::Name() + QStringLiteral(" (") +
-                     ProductInfo::WebHost() + QStringLiteral(") -->")
-              << QString();
-    }
-    Lines << QStringLiteral("<!-- Beginning of Client Side Image Map -->");
-    Lines << QStringLiteral("<img src=\"") + CleanAttr(ImageSource) +
-                 QStringLiteral("\" USEMAP=\"#") + CleanAttr(MapName) +
-                 QStringLiteral("\" BORDER=") + QString::number(Border) + u'>';
-    Lines << QStringLiteral("<map name=\"") + CleanAttr(MapName) + QStringLiteral("\">");
+    const QLatin1StringView CrLf("\r\n");
+    QString Out;
+    qsizetype Guess = 1024 + Title.size() + ImageSource.size() + 2 * MapName.size() +
+                      DefaultURL.size() + FDefaultTarget.size();
     for (const TAreaRec& Area : *FAreas)
-        Lines << AreaLine(Area);
+        Guess += LineSizeGuess(Area);
+    Out.reserve(Guess);
+    const auto Line = [&Out, CrLf](const QString& Text) {
+        Out += Text;
+        Out += CrLf;
+    };
+
+    if (WholePage) {
+        Line(QStringLiteral("<html>"));
+        Line(QStringLiteral("<head>"));
+        Line(QStringLiteral("  <title>") + Title + QStringLiteral("</title>"));
+        Line(QStringLiteral("  <meta name=\"generator\" content=\"") + ProductInfo::Name() +
+             QStringLiteral("\">"));
+        Line(QStringLiteral("</head>"));
+        Line(QStringLiteral("<body>"));
+        Line(QString());
+        Line(QStringLiteral("<!-- Created by ") + ProductInfo::Name() + QStringLiteral(" (") +
+             ProductInfo::WebHost() + QStringLiteral(") -->"));
+        Line(QString());
+    }
+    Line(QStringLiteral("<!-- Beginning of Client Side Image Map -->"));
+    Line(QStringLiteral("<img src=\"") + CleanAttr(ImageSource) + QStringLiteral("\" USEMAP=\"#") +
+         CleanAttr(MapName) + QStringLiteral("\" BORDER=") + QString::number(Border) + u'>');
+    Line(QStringLiteral("<map name=\"") + CleanAttr(MapName) + QStringLiteral("\">"));
+    for (const TAreaRec& Area : *FAreas) {
+        AppendAreaLine(Out, Area);
+        Out += CrLf;
+    }
     // Cleaned like every other attribute value: a quote here would end the attribute
     // early and break the page.
     if (!DefaultURL.isEmpty())
-        Lines << QStringLiteral("  <area shape=\"default\" href=\"") + CleanAttr(DefaultURL) +
-                     QStringLiteral("\" target=\"") + CleanAttr(FDefaultTarget) +
-                     QStringLiteral("\">");
-    Lines << QStringLiteral("</map>") << QStringLiteral("<!-- End of Client Side Image Map -->");
-    if (WholePage)
-        Lines << QStringLiteral("</body>") << QStringLiteral("</html>");
+        Line(QStringLiteral("  <area shape=\"default\" href=\"") + CleanAttr(DefaultURL) +
+             QStringLiteral("\" target=\"") + CleanAttr(FDefaultTarget) + QStringLiteral("\">"));
+    Line(QStringLiteral("</map>"));
+    Line(QStringLiteral("<!-- End of Client Side Image Map -->"));
+    if (WholePage) {
+        Line(QStringLiteral("</body>"));
+        Line(QStringLiteral("</html>"));
+    }
 
-    const QString CrLf = QStringLiteral("\r\n");
-    Result = Lines.join(CrLf) + CrLf;
+    Result = std::move(Out);
     RaiseNewHTML(Result);
     return true;
 }

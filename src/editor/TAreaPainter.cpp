@@ -2,11 +2,13 @@
 
 #include "document/TMapDocument.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPolygon>
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace TAreaPainter {
 
@@ -63,9 +65,17 @@ int ToDisplay(qint32 Coordinate, double Scale)
 
 void DrawHandle(QPainter& Painter, int X, int Y)
 {
-    Painter.fillRect(X, Y, HandleSize, HandleSize, Qt::black);
-    Painter.fillRect(X + 1, Y + 1, HandleSize - 2, HandleSize - 2, Qt::white);
-    Painter.fillRect(X + 2, Y + 2, HandleSize - 4, HandleSize - 4, Qt::black);
+    // One opaque picture of a handle, made once: a crowded view draws thousands of them,
+    // and one copy each costs less than filling its three squares.
+    static const QImage Handle = [] {
+        QImage Image(HandleSize, HandleSize, QImage::Format_RGB32);
+        Image.fill(Qt::black);
+        QPainter Fill(&Image);
+        Fill.fillRect(1, 1, HandleSize - 2, HandleSize - 2, Qt::white);
+        Fill.fillRect(2, 2, HandleSize - 4, HandleSize - 4, Qt::black);
+        return Image;
+    }();
+    Painter.drawImage(X, Y, Handle);
 }
 
 void DrawRectArea(QPainter& Painter, const TAreaBox& Box, double Scale)
@@ -132,12 +142,32 @@ void PaintAreas(QPainter& Painter, const TMapDocument& Map, double Scale, const 
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
     Painter.setBackgroundMode(Qt::TransparentMode);
-    for (int I = 0; I < Map.AreaCount(); ++I) {
+    for (const int I : AreasNear(Map, Scale, Exposed)) {
         const TAreaRec& Area = Map.Area(I);
         if (AreaDisplayBounds(Area, Scale).intersects(Exposed))
             DrawArea(Painter, Area, Scale);
     }
     Painter.restore();
+}
+
+QList<int> AreasNear(const TMapDocument& Map, double Scale, const QRect& Exposed)
+{
+    // Picture pixels whose display bounds, handles included, can meet Exposed: an
+    // area's bounds reach HandleSize past trunc(c * Scale) on every side. A pixel of
+    // slack on each side absorbs the rounding of the division.
+    const double Reach = HandleSize + 1;
+    const double Limit = DisplayLimit / 2;
+    if (!(Scale > 0) || Exposed.isEmpty() || std::abs(Exposed.left()) > Limit ||
+        std::abs(Exposed.right()) > Limit || std::abs(Exposed.top()) > Limit ||
+        std::abs(Exposed.bottom()) > Limit) {
+        QList<int> Every(Map.AreaCount());
+        std::iota(Every.begin(), Every.end(), 0);
+        return Every;
+    }
+    const auto Floor = [Scale](double Display) { return qint64(std::floor(Display / Scale)) - 1; };
+    const auto Ceil = [Scale](double Display) { return qint64(std::ceil(Display / Scale)) + 1; };
+    return Map.AreasMeeting({Floor(Exposed.left() - Reach), Floor(Exposed.top() - Reach),
+                             Ceil(Exposed.right() + Reach), Ceil(Exposed.bottom() + Reach)});
 }
 
 QRect AreaDisplayBounds(const TAreaRec& Area, double Scale)

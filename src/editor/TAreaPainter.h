@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QList>
 #include <QRect>
 
 class QPainter;
@@ -30,6 +31,10 @@ void DrawArea(QPainter& Painter, const TAreaRec& Area, double Scale);
 // Every area in map order, so later areas lie over earlier ones. Areas that cannot
 // touch Exposed (display pixels) are skipped.
 void PaintAreas(QPainter& Painter, const TMapDocument& Map, double Scale, const QRect& Exposed);
+
+// Ascending indices of the areas whose drawing may touch Exposed (display pixels):
+// every one that does, perhaps a few more.
+QList<int> AreasNear(const TMapDocument& Map, double Scale, const QRect& Exposed);
 
 // The display pixels an area's drawing can touch, handles included.
 QRect AreaDisplayBounds(const TAreaRec& Area, double Scale);

@@ -199,8 +199,10 @@ void THotzoniaPanel::ShowStatus(const QString& Text)
 
 void THotzoniaPanel::SetPanelCursor(int CursorId)
 {
+    // Every pointer move asks for a cursor; the window system hears only of changes.
+    if (CursorId != FPanelCursor || !testAttribute(Qt::WA_SetCursor))
+        setCursor(EditorCursor(CursorId));
     FPanelCursor = CursorId;
-    setCursor(EditorCursor(CursorId));
     // Tool cursors belong to the picture; only busy work is shown application-wide.
     const bool Busy = CursorId == crHourGlass;
     if (Busy && !FBusyCursorShown)

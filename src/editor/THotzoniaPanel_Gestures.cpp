@@ -77,20 +77,16 @@ void THotzoniaPanel::UpdateHover()
         Handle = AreaHandleAt(FMap.Area(Index), Picture);
         Cursor = Handle.Number > 0 ? HandleCursor(Handle.Direction) : int(crHandPoint);
         FMap.DescribeArea(Index, Handle.Number > 0 ? Handle.Number : -1);
-        for (int I = 0; I < FMap.AreaCount(); ++I) {
-            if (I != Index && I != Selected)
-                ShowAreaRegular(I);
-        }
+        for (const int I : FMap.ShowAreasRegularExcept(Index, Selected))
+            RepaintArea(I);
         if (Index != Selected)
             ShowAreaHot(Index);
         const TAreaRec& Area = FMap.Area(Index);
         //: The status bar while the pointer is over an area: its link and mouse-over text
         ShowStatus(tr("URL: %1 - MouseOver: %2").arg(Area.URL, Area.MouseOverText));
     } else {
-        for (int I = 0; I < FMap.AreaCount(); ++I) {
-            if (I != Selected)
-                ShowAreaRegular(I);
-        }
+        for (const int I : FMap.ShowAreasRegularExcept(Selected, -1))
+            RepaintArea(I);
         if (OnAreaHint)
             OnAreaHint(this, QString());
         ShowStatus(QString());

@@ -15,7 +15,33 @@ private Q_SLOTS:
     void wrapsLongAddressesAtItsWidth();
     void readOnlyButSelectableFromTheKeyboard();
     void highlightsItsText();
+    void showHtmlEndsAsSetPlainText_data();
+    void showHtmlEndsAsSetPlainText();
 };
+
+namespace {
+
+// Each line's text and highlighting, as the pane shows them.
+QList<QPair<QString, QList<QTextLayout::FormatRange>>> Shown(const THtmlPane& Pane)
+{
+    QList<QPair<QString, QList<QTextLayout::FormatRange>>> Lines;
+    for (QTextBlock B = Pane.document()->begin(); B.isValid(); B = B.next())
+        Lines.append({B.text(), B.layout()->formats()});
+    return Lines;
+}
+
+QString Map(int Areas, int Changed = -1, const QString& Change = QString())
+{
+    QString Html = QStringLiteral("<!-- Beginning -->\r\n<map name=\"m\">\r\n");
+    for (int I = 0; I < Areas; ++I)
+        Html += I == Changed ? Change
+                             : QStringLiteral("  <area shape=\"rect\" coords=\"%1,0,9,9\" "
+                                              "href=\"a.html\"  alt=\"x&amp;y\">\r\n")
+                                   .arg(I);
+    return Html + QStringLiteral("</map>\r\n<!-- End -->\r\n");
+}
+
+} // namespace
 
 void tst_THtmlPane::marginLineStandsAfterColumn80()
 {
@@ -81,6 +107,47 @@ void tst_THtmlPane::highlightsItsText()
         Pane.document()->firstBlock().layout()->formats();
     QVERIFY(!Formats.isEmpty());
     QCOMPARE(Formats.first().format, Pane.Highlighter().Format(htTag));
+}
+
+void tst_THtmlPane::showHtmlEndsAsSetPlainText_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    const QString Open = QStringLiteral("  <area href=\"<!-- not a comment\r\n");
+    QTest::newRow("one line of the middle changes")
+        << QStringList{Map(50), Map(50, 20, QStringLiteral("  <area shape=\"circle\">\r\n"))};
+    QTest::newRow("areas added at the end, then removed")
+        << QStringList{Map(5), Map(40), Map(5), Map(0)};
+    QTest::newRow("the first area removed, then put back")
+        << QStringList{Map(30), Map(30, 0, QString()), Map(30)};
+    QTest::newRow("a comment opened mid-map colours the lines after it")
+        << QStringList{Map(20), Map(20, 5, QStringLiteral("<!-- open\r\n")), Map(20)};
+    QTest::newRow("a quote left open runs into the next lines")
+        << QStringList{Map(10), Map(10, 3, Open), Map(10, 3, QStringLiteral("x\r\n"))};
+    QTest::newRow("everything differs, with lone CR and LF line ends")
+        << QStringList{Map(8), QStringLiteral("a\rb\nc\r\n\r\nd"), QStringLiteral("a\rb")};
+    QTest::newRow("the notice replaces a map and a map the notice")
+        << QStringList{Map(12), QStringLiteral("No Areas have been created yet."), Map(12)};
+    QTest::newRow("the same text again") << QStringList{Map(12), Map(12)};
+    QTest::newRow("empty text and back") << QStringList{Map(3), QString(), Map(3)};
+}
+
+void tst_THtmlPane::showHtmlEndsAsSetPlainText()
+{
+    QFETCH(QStringList, texts);
+    THtmlPane Pane;
+    Pane.resize(500, 300);
+    Pane.setPlainText(QStringLiteral("No Areas have been created yet."));
+    for (const QString& Text : texts) {
+        Pane.ShowHtml(Text);
+        THtmlPane Fresh;
+        Fresh.resize(500, 300);
+        Fresh.setPlainText(Text);
+        QCOMPARE(Pane.toPlainText(), Fresh.toPlainText());
+        QCOMPARE(Pane.document()->blockCount(), Fresh.document()->blockCount());
+        QVERIFY(Shown(Pane) == Shown(Fresh));
+        QVERIFY(!Pane.textCursor().hasSelection());
+        QCOMPARE(Pane.textCursor().position(), 0);
+    }
 }
 
 QTEST_MAIN(tst_THtmlPane)

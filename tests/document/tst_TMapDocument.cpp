@@ -54,6 +54,8 @@ private Q_SLOTS:
     void describeArea();
     void clearMap();
     void copiesAreIndependentValues();
+    void recolouringTheTintedLooksAsRecolouringAll_data();
+    void recolouringTheTintedLooksAsRecolouringAll();
 };
 
 void tst_TMapDocument::absentListsReadAsEmptyMap()
@@ -293,6 +295,80 @@ void tst_TMapDocument::copiesAreIndependentValues()
     QCOMPARE(Original.MapName(), QStringLiteral("NotNamed"));
     QCOMPARE(Original.RegionIndexAt({10, 10}), 1);
     QCOMPARE(Copy.Area(0).URL, QStringLiteral("changed.html"));
+}
+
+void tst_TMapDocument::recolouringTheTintedLooksAsRecolouringAll_data()
+{
+    // A script of steps, one letter each: h hot, s select, r regular, x recolour all
+    // but two, c new regular colours, d delete, m reorder, u restore a copy.
+    QTest::addColumn<QString>("script");
+    QTest::newRow("pointing from area to area") << QStringLiteral("hxhxhxhx");
+    QTest::newRow("a selection, then pointing around it") << QStringLiteral("shxhxrxhx");
+    QTest::newRow("new regular colours reach areas shown long ago") << QStringLiteral("hxshxcxhx");
+    QTest::newRow("deleting and reordering shift the tinted areas")
+        << QStringLiteral("hshdxhmxhdmx");
+    QTest::newRow("a restored copy brings its own colours") << QStringLiteral("hshuxhcuxhx");
+}
+
+void tst_TMapDocument::recolouringTheTintedLooksAsRecolouringAll()
+{
+    QFETCH(QString, script);
+    // The same steps on two maps: one recolours what it tinted, the other every area.
+    TMapDocument Fast, Full;
+    for (TMapDocument* Map : {&Fast, &Full}) {
+        for (int I = 0; I < 12; ++I)
+            Map->AddArea(RectArea(I * 10, 0, I * 10 + 8, 8));
+    }
+    TMapDocument Copy = Fast;
+    Copy.ShowAreaHot(4);
+    Copy.ShowAreaSelected(9);
+    int Step = 0;
+    for (const QChar Letter : script) {
+        const int A = (Step * 5 + 3) % Fast.AreaCount(), B = (Step * 7 + 1) % Fast.AreaCount();
+        ++Step;
+        for (TMapDocument* Map : {&Fast, &Full}) {
+            switch (Letter.unicode()) {
+            case u'h':
+                Map->ShowAreaHot(A);
+                break;
+            case u's':
+                Map->SelectArea(B);
+                break;
+            case u'r':
+                Map->ShowAreaRegular(B);
+                break;
+            case u'c':
+                Map->SetRegularGridColor(0x00102030 + TColor(Step));
+                break;
+            case u'd':
+                Map->RemoveArea(A);
+                break;
+            case u'm':
+                Map->MoveArea(A, B);
+                break;
+            case u'u':
+                Map->RestoreContent(Copy, B);
+                break;
+            case u'x':
+                if (Map == &Fast) {
+                    Fast.ShowAreasRegularExcept(A, B);
+                } else {
+                    for (int I = 0; I < Full.AreaCount(); ++I) {
+                        if (I != A && I != B)
+                            Full.ShowAreaRegular(I);
+                    }
+                }
+                break;
+            default:
+                QFAIL("unknown step");
+            }
+        }
+        QCOMPARE(Fast.AreaCount(), Full.AreaCount());
+        for (int I = 0; I < Fast.AreaCount(); ++I) {
+            QCOMPARE(Fast.Area(I).GridColor(), Full.Area(I).GridColor());
+            QCOMPARE(Fast.Area(I).BoxColor(), Full.Area(I).BoxColor());
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_TMapDocument)

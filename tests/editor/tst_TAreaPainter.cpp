@@ -48,6 +48,8 @@ private Q_SLOTS:
     void polygonHandleAtHalfZoom();
     void hatchFollowsTheDisplayState_data();
     void hatchFollowsTheDisplayState();
+    void onlyFarAreasAreSkipped_data();
+    void onlyFarAreasAreSkipped();
 };
 
 void tst_TAreaPainter::handleRings()
@@ -143,6 +145,45 @@ void tst_TAreaPainter::hatchFollowsTheDisplayState()
     QCOMPARE(CountColor(Inside, hatch) + CountColor(Inside, White), 3600);
     // Every outline is black whatever the state.
     QCOMPARE(Canvas.pixel(70, 20), Black);
+}
+
+void tst_TAreaPainter::onlyFarAreasAreSkipped_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QRect>("exposed");
+    QTest::newRow("100 %, a strip at the top") << 1.0 << QRect(0, 0, 400, 12);
+    QTest::newRow("100 %, one pixel between areas") << 1.0 << QRect(151, 37, 1, 1);
+    QTest::newRow("25 %, the whole picture") << 0.25 << QRect(0, 0, 100, 80);
+    QTest::newRow("800 %, a window in the middle") << 8.0 << QRect(1500, 900, 640, 480);
+    QTest::newRow("800 %, the margin left of the picture") << 8.0 << QRect(-8, -8, 8, 3000);
+    QTest::newRow("300 %, an odd scale and a thin column") << 3.0 << QRect(601, 0, 2, 1200);
+}
+
+void tst_TAreaPainter::onlyFarAreasAreSkipped()
+{
+    // A crowded map of small areas, some reaching past the picture's edges.
+    QFETCH(double, scale);
+    QFETCH(QRect, exposed);
+    TMapDocument Map;
+    for (int I = 0; I < 900; ++I) {
+        const int X = (I % 30) * 13 - 20, Y = (I / 30) * 11 - 20;
+        if (I % 3 == 0)
+            Map.AddArea(RectArea(X, Y, X + 9, Y + 7));
+        else if (I % 3 == 1)
+            Map.AddArea(CircleArea(X + 12, Y, X, Y + 12));
+        else
+            Map.AddArea(PolyArea({{X, Y}, {X + 6, Y + 1}, {X + 3, Y + 9}}));
+    }
+    const QList<int> Near = TAreaPainter::AreasNear(Map, scale, exposed);
+    QVERIFY(std::is_sorted(Near.begin(), Near.end()));
+    int Painted = 0;
+    for (int I = 0; I < Map.AreaCount(); ++I) {
+        if (TAreaPainter::AreaDisplayBounds(Map.Area(I), scale).intersects(exposed)) {
+            ++Painted;
+            QVERIFY2(Near.contains(I), qPrintable(QStringLiteral("area %1 is left out").arg(I)));
+        }
+    }
+    QVERIFY(Painted > 0);
 }
 
 QTEST_MAIN(tst_TAreaPainter)
