@@ -893,6 +893,87 @@ Erstellen des Polygons abgebrochen</translation>
     </message>
 </context>
 <context>
+    <name>TRecoveryFile</name>
+    <message>
+        <source>the file ends too early</source>
+        <translation>die Datei endet zu früh</translation>
+    </message>
+    <message>
+        <source>a text is longer than any the program keeps</source>
+        <translation>ein Text ist länger als jeder, den das Programm speichert</translation>
+    </message>
+    <message>
+        <source>a text is not valid UTF-8</source>
+        <translation>ein Text ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>a polygon has an impossible number of points</source>
+        <translation>ein Polygon hat eine unmögliche Anzahl von Punkten</translation>
+    </message>
+    <message>
+        <source>an area is of an unknown kind</source>
+        <translation>ein Bereich ist von unbekannter Art</translation>
+    </message>
+    <message>
+        <source>an area&apos;s text is longer than any the program keeps</source>
+        <translation>ein Text eines Bereichs ist länger als jeder, den das Programm speichert</translation>
+    </message>
+    <message>
+        <source>It is not a recovery file.</source>
+        <translation>Es ist keine Wiederherstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>It was written by another version of the program (format %1).</source>
+        <translation>Sie wurde von einer anderen Version des Programms geschrieben (Format %1).</translation>
+    </message>
+    <message>
+        <source>the time of the last change is not valid</source>
+        <translation>der Zeitpunkt der letzten Änderung ist ungültig</translation>
+    </message>
+    <message>
+        <source>the zoom is not one the editor shows</source>
+        <translation>die Vergrößerung ist keine, die der Editor anzeigt</translation>
+    </message>
+    <message>
+        <source>it names no picture</source>
+        <translation>sie nennt kein Bild</translation>
+    </message>
+    <message>
+        <source>the border width is out of range</source>
+        <translation>die Rahmenbreite ist ungültig</translation>
+    </message>
+    <message>
+        <source>it counts more areas than it can hold</source>
+        <translation>sie zählt mehr Bereiche, als sie enthalten kann</translation>
+    </message>
+    <message>
+        <source>an area has no valid shape</source>
+        <translation>ein Bereich hat keine gültige Form</translation>
+    </message>
+    <message>
+        <source>there is data after the last area</source>
+        <translation>nach dem letzten Bereich folgen weitere Daten</translation>
+    </message>
+    <message>
+        <source>The recovery file is damaged: %1.</source>
+        <extracomment>%1 says what is wrong, as in &quot;the file ends too early&quot;</extracomment>
+        <translation>Die Wiederherstellungsdatei ist beschädigt: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the recovery file &quot;%1&quot;: %2</source>
+        <extracomment>%2 says why</extracomment>
+        <translation>Die Wiederherstellungsdatei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the recovery file &quot;%1&quot;: %2</source>
+        <translation>Die Wiederherstellungsdatei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The recovery file is damaged: it is larger than any the program writes.</source>
+        <translation>Die Wiederherstellungsdatei ist beschädigt: Sie ist größer als jede, die das Programm schreibt.</translation>
+    </message>
+</context>
+<context>
     <name>TRectangleTool</name>
     <message>
         <source>Click upper left corner of new area ONCE to begin</source>
@@ -1293,6 +1374,48 @@ oder einen anderen HTML-Editor oder eine HTML-Datei einfügen.</translation>
         <source>%1%</source>
         <extracomment>The zoom factor in the status bar, as in &quot;100%&quot;</extracomment>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Its picture is gone:
+%1</source>
+        <translation>Ihr Bild ist nicht mehr vorhanden:
+%1</translation>
+    </message>
+    <message>
+        <source>Restore Unsaved Map</source>
+        <translation>Ungespeicherte Imagemap wiederherstellen</translation>
+    </message>
+    <message>
+        <source>%1 was not closed properly. Restore the unsaved map of %2 (changed %3)?</source>
+        <extracomment>%1 is the program&apos;s name, %2 the picture&apos;s file name, %3 the time of the last change, as in &quot;14:32&quot;</extracomment>
+        <translation>%1 wurde nicht ordnungsgemäß beendet. Die ungespeicherte Imagemap von %2 (geändert %3) wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>An unsaved map could not be restored.
+
+%1
+
+Its recovery file was kept as:
+%2</source>
+        <extracomment>%1 says what is wrong, %2 where the file was kept</extracomment>
+        <translation>Eine ungespeicherte Imagemap konnte nicht wiederhergestellt werden.
+
+%1
+
+Ihre Wiederherstellungsdatei wurde aufbewahrt als:
+%2</translation>
     </message>
     <message>
         <source>1 other finding</source>

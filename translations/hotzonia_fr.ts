@@ -893,6 +893,87 @@ Création du polygone abandonnée</translation>
     </message>
 </context>
 <context>
+    <name>TRecoveryFile</name>
+    <message>
+        <source>the file ends too early</source>
+        <translation>le fichier se termine trop tôt</translation>
+    </message>
+    <message>
+        <source>a text is longer than any the program keeps</source>
+        <translation>un texte est plus long que tous ceux que le programme conserve</translation>
+    </message>
+    <message>
+        <source>a text is not valid UTF-8</source>
+        <translation>un texte n’est pas en UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>a polygon has an impossible number of points</source>
+        <translation>un polygone a un nombre de points impossible</translation>
+    </message>
+    <message>
+        <source>an area is of an unknown kind</source>
+        <translation>une zone est d’un type inconnu</translation>
+    </message>
+    <message>
+        <source>an area&apos;s text is longer than any the program keeps</source>
+        <translation>un texte d’une zone est plus long que tous ceux que le programme conserve</translation>
+    </message>
+    <message>
+        <source>It is not a recovery file.</source>
+        <translation>Ce n’est pas un fichier de récupération.</translation>
+    </message>
+    <message>
+        <source>It was written by another version of the program (format %1).</source>
+        <translation>Il a été écrit par une autre version du programme (format %1).</translation>
+    </message>
+    <message>
+        <source>the time of the last change is not valid</source>
+        <translation>l’heure de la dernière modification n’est pas valide</translation>
+    </message>
+    <message>
+        <source>the zoom is not one the editor shows</source>
+        <translation>le zoom n’est pas l’un de ceux que l’éditeur affiche</translation>
+    </message>
+    <message>
+        <source>it names no picture</source>
+        <translation>il ne nomme aucune image</translation>
+    </message>
+    <message>
+        <source>the border width is out of range</source>
+        <translation>la largeur de la bordure est hors limites</translation>
+    </message>
+    <message>
+        <source>it counts more areas than it can hold</source>
+        <translation>il compte plus de zones qu’il ne peut en contenir</translation>
+    </message>
+    <message>
+        <source>an area has no valid shape</source>
+        <translation>une zone n’a pas de forme valide</translation>
+    </message>
+    <message>
+        <source>there is data after the last area</source>
+        <translation>des données suivent la dernière zone</translation>
+    </message>
+    <message>
+        <source>The recovery file is damaged: %1.</source>
+        <extracomment>%1 says what is wrong, as in &quot;the file ends too early&quot;</extracomment>
+        <translation>Le fichier de récupération est endommagé : %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the recovery file &quot;%1&quot;: %2</source>
+        <extracomment>%2 says why</extracomment>
+        <translation>Impossible d’écrire le fichier de récupération « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the recovery file &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le fichier de récupération « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The recovery file is damaged: it is larger than any the program writes.</source>
+        <translation>Le fichier de récupération est endommagé : il est plus grand que tous ceux que le programme écrit.</translation>
+    </message>
+</context>
+<context>
     <name>TRectangleTool</name>
     <message>
         <source>Click upper left corner of new area ONCE to begin</source>
@@ -1293,6 +1374,48 @@ ou dans tout autre éditeur HTML ou fichier HTML.</translation>
         <source>%1%</source>
         <extracomment>The zoom factor in the status bar, as in &quot;100%&quot;</extracomment>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Its picture is gone:
+%1</source>
+        <translation>Son image a disparu :
+%1</translation>
+    </message>
+    <message>
+        <source>Restore Unsaved Map</source>
+        <translation>Restaurer la carte non enregistrée</translation>
+    </message>
+    <message>
+        <source>%1 was not closed properly. Restore the unsaved map of %2 (changed %3)?</source>
+        <extracomment>%1 is the program&apos;s name, %2 the picture&apos;s file name, %3 the time of the last change, as in &quot;14:32&quot;</extracomment>
+        <translation>%1 n’a pas été fermé correctement. Restaurer la carte non enregistrée de %2 (modifiée : %3) ?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>An unsaved map could not be restored.
+
+%1
+
+Its recovery file was kept as:
+%2</source>
+        <extracomment>%1 says what is wrong, %2 where the file was kept</extracomment>
+        <translation>Une carte non enregistrée n’a pas pu être restaurée.
+
+%1
+
+Son fichier de récupération a été conservé sous :
+%2</translation>
     </message>
     <message>
         <source>1 other finding</source>

@@ -2,6 +2,7 @@
 
 #include "app/TCommandIcons.h"
 #include "app/THtmlPane.h"
+#include "app/TRecoveryKeeper.h"
 #include "app/TRuler.h"
 #include "document/MapChecks.h"
 #include "editor/THotzoniaPanel.h"
@@ -9,6 +10,7 @@
 #include "support/ProductInfo.h"
 #include "support/THotzoniaSettings.h"
 #include "support/TMRUList.h"
+#include "support/TRecoveryFolder.h"
 #include "support/widgets/FormLayout.h"
 #include "support/widgets/TPrompter.h"
 
@@ -79,6 +81,7 @@ void TfrmHotzoniaMain::FormCreate()
 
     CreateCommands();
     CreatePages();
+    CreateRecovery();
     CreateEditor();
     CreateMenus();
     CreateToolBars();
@@ -200,6 +203,7 @@ void TfrmHotzoniaMain::BindEditorEvents()
     FEditor->History().OnHistoryChanged = [this](QObject*) {
         UpdateCommandStates();
         setWindowModified(FEditor->History().IsModified());
+        FRecovery->MapChanged(FEditor->History().IsModified());
     };
     FEditor->OnMapRestored = [this](QObject*) { MapReplaced(TMapReplacement::Restored); };
 }
@@ -312,7 +316,10 @@ void TfrmHotzoniaMain::FormActivate()
 {
     ApplyPanelSizes();
     FFirstActivation = false;
-    if (!FArguments.isEmpty()) {
+    // A map brought back is the one to work on; a file named on the command line
+    // would only ask to close it again.
+    const bool Recovered = OfferRecoveredMaps();
+    if (!FArguments.isEmpty() && !Recovered) {
         OpenAnyFile(FArguments.first());
         UpdateCommandStates();
         SyncToolButtons();

@@ -29,6 +29,9 @@ class TRuler;
 class TMRUList;
 class QWebEngineView;
 class TPreviewPage;
+class TRecoveryFolder;
+class TRecoveryKeeper;
+struct TRecoveredMap;
 
 // The program's main window: the editor on the Design page, the HTML pane, the
 // property panels and the status bar. Every menu item, toolbar button and pop-up entry
@@ -108,6 +111,18 @@ public:
     static QString PictureFilter();
     static QString HtmlFilter();
 
+    // Recovery of unsaved maps. The copy of the map being edited, kept while it has
+    // unsaved changes:
+    TRecoveryKeeper& Recovery() const { return *FRecovery; }
+    // Offers, one by one, the maps that programs no longer running left unsaved, until
+    // one is restored; true when one was. Damaged files and maps whose picture is gone
+    // are named and moved aside.
+    bool OfferRecoveredMaps();
+    // Opens a map brought back from a recovery file on its picture, at its zoom and
+    // with its page, marked unsaved; its page is not touched. False, with Error, when
+    // the picture cannot be loaded.
+    bool RestoreRecoveredMap(const TRecoveredMap& Content, QString& Error);
+
     // Runs the map wizard and carries out what it collected.
     void ShowWizard();
 
@@ -155,15 +170,24 @@ private:
     // Acts on a key's release, with the modifiers held when it went down.
     void FormKeyUp(QKeyEvent* Event);
     void AreaCreated();
+    void CreateRecovery();
+    // The map being edited as a recovery file holds it.
+    TRecoveredMap RecoveryContent() const;
     // How the map being edited came to be replaced.
     enum class TMapReplacement
     {
-        Started,  // a new, opened or wizard-made map: its undo history starts here
-        Restored, // undo or redo brought back an earlier map
+        Started,   // a new, opened or wizard-made map: its undo history starts here
+        Restored,  // undo or redo brought back an earlier map
+        Recovered, // a map left unsaved by a program that ended: its history starts
+                   // here, unsaved
     };
     // Everything shown of the map follows a replaced map, always in this order: the
     // history's starting point, the caption, the panels, the HTML, the command states.
     void MapReplaced(TMapReplacement How);
+    // Starts a new map on the picture FileName (see StartNewMap), replaced as How says.
+    // Why the picture could not be loaded goes to Error when given, else to the user.
+    bool StartMap(const QString& FileName, std::optional<TMapDocument> Start, TMapReplacement How,
+                  QString* Error = nullptr);
     void PageChanged();
     void DeleteSelectedArea();
     // Arrow keys move the selected area on the Design page; false when they are left
@@ -194,6 +218,9 @@ private:
     QToolBar* AddToolBar(const QString& Name, const QString& Title, const QList<int>& Tags);
 
     QStringList FArguments;
+    // Declared before the keeper, so that its lock outlives the keeper's last removal.
+    std::unique_ptr<TRecoveryFolder> FRecoveryFolder;
+    std::unique_ptr<TRecoveryKeeper> FRecovery;
     THotzoniaPanel* FEditor = nullptr; // owned by scrImage
     // Writes into the editor, so it goes before the editor (a child widget) does.
     std::unique_ptr<THotzoniaPropertyPanels> FPanels;

@@ -101,9 +101,18 @@ bool TfrmHotzoniaMain::NewMapFromPicture(QString FileName, std::optional<TMapDoc
 
 bool TfrmHotzoniaMain::StartNewMap(const QString& FileName, std::optional<TMapDocument> Start)
 {
-    QString Error;
-    if (!FEditor->LoadGraphic(FileName, true, Error)) {
-        ShowInformation(Error, this);
+    return StartMap(FileName, std::move(Start), TMapReplacement::Started);
+}
+
+bool TfrmHotzoniaMain::StartMap(const QString& FileName, std::optional<TMapDocument> Start,
+                                TMapReplacement How, QString* Error)
+{
+    QString LoadError;
+    if (!FEditor->LoadGraphic(FileName, true, LoadError)) {
+        if (Error)
+            *Error = LoadError;
+        else
+            ShowInformation(LoadError, this);
         return false;
     }
     FEditor->Map().SetHTMLFilename(QString());
@@ -116,19 +125,24 @@ bool TfrmHotzoniaMain::StartNewMap(const QString& FileName, std::optional<TMapDo
     scrImage->verticalScrollBar()->setValue(0);
     scrImage->horizontalScrollBar()->setValue(0);
     MenuClick(Command(cmRectangle));
-    MapReplaced(TMapReplacement::Started);
+    MapReplaced(How);
     return true;
 }
 
 void TfrmHotzoniaMain::MapReplaced(TMapReplacement How)
 {
     // A map that starts afresh is where undo stops; a restored one is a step of that
-    // history, and restoring it already rebuilt its HTML.
-    if (How == TMapReplacement::Started)
+    // history, and restoring it already rebuilt its HTML. A recovered map starts
+    // afresh too, but no page holds it.
+    const bool Afresh = How != TMapReplacement::Restored;
+    if (Afresh)
         FEditor->History().Start();
     UpdateCaption();
+    // Once the caption has its place for the unsaved mark.
+    if (How == TMapReplacement::Recovered)
+        FEditor->History().MarkUnsaved();
     RefreshPanels(rpAll);
-    if (How == TMapReplacement::Started)
+    if (Afresh)
         FEditor->Map().RegenerateHTML();
     UpdateCommandStates();
 }

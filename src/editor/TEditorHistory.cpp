@@ -65,6 +65,12 @@ void TEditorHistory::MarkSaved()
     Changed();
 }
 
+void TEditorHistory::MarkUnsaved()
+{
+    FStack.resetClean();
+    Changed();
+}
+
 void TEditorHistory::Undo()
 {
     FBeforeUndo();

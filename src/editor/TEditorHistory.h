@@ -55,6 +55,9 @@ public:
     bool IsModified() const { return !FStack.isClean(); }
     // The map as it is now is what its page holds.
     void MarkSaved();
+    // The map as it is now is held by no page (a map brought back after a crash): it
+    // stays unsaved, whatever is undone, until it is saved.
+    void MarkUnsaved();
     void Undo();
     void Redo();
 

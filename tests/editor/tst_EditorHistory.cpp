@@ -150,6 +150,7 @@ private Q_SLOTS:
     void nudgesOfOneAreaAreOneStep();
     void nudgeStopsAtThePictureEdge();
     void newMapForgetsTheHistory();
+    void anUnsavedStartStaysUnsavedUntilSaved();
     void vertexCommandsKeepThreeToHundred();
     void frontAndBackDecideWhatAClickSelects();
 
@@ -295,6 +296,25 @@ void tst_EditorHistory::newMapForgetsTheHistory()
     QCOMPARE(MapHtml(F), NewMap);
     QCOMPARE(F.Panel.GraphicInfo().Width, 120);
     QVERIFY(!F.Panel.History().CanRedo());
+}
+
+void tst_EditorHistory::anUnsavedStartStaysUnsavedUntilSaved()
+{
+    TPanelFixture F(FFolder.path(), QSize(200, 200));
+    AddThreeAreas(F.Panel);
+    F.Panel.History().Start();
+    QVERIFY(!F.Panel.History().IsModified());
+    F.Panel.History().MarkUnsaved();
+    QVERIFY(F.Panel.History().IsModified());
+    QVERIFY(!F.Panel.History().CanUndo());
+
+    // Changing it and taking the change back leaves it unsaved: no page holds it.
+    F.Panel.SelectArea(0);
+    F.Panel.Edits().DeleteArea();
+    F.Panel.History().Undo();
+    QVERIFY(F.Panel.History().IsModified());
+    F.Panel.History().MarkSaved();
+    QVERIFY(!F.Panel.History().IsModified());
 }
 
 void tst_EditorHistory::vertexCommandsKeepThreeToHundred()

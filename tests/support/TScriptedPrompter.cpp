@@ -54,6 +54,12 @@ TScriptedPrompter& TScriptedPrompter::Answer(TPromptAnswer Button)
     return *this;
 }
 
+TScriptedPrompter& TScriptedPrompter::AnswerChoice(const QString& Button)
+{
+    FAnswers.push_back({.Kind = TAnswer::akChoice, .FileName = Button});
+    return *this;
+}
+
 TScriptedPrompter& TScriptedPrompter::AnswerFile(const QString& FileName)
 {
     FAnswers.push_back({.Kind = TAnswer::akFile, .FileName = FileName});
@@ -101,6 +107,22 @@ TPromptAnswer TScriptedPrompter::Message(QWidget* Owner, const TMessagePrompt& P
         return EscapeAnswer(Prompt.Buttons);
     }
     return Next->Button;
+}
+
+int TScriptedPrompter::Choose(QWidget* Owner, const TChoicePrompt& Prompt)
+{
+    FAsked.append({.Kind = TPromptKind::Choice, .Owner = Owner, .Choice = Prompt});
+    const QString Question = QStringLiteral("question \"%1\": %2").arg(Prompt.Caption, Prompt.Text);
+    const auto Next = TakeAnswer({TAnswer::akChoice}, Question);
+    if (!Next)
+        return Prompt.EscapeButton;
+    const qsizetype Chosen = Prompt.Buttons.indexOf(Next->FileName);
+    if (Chosen < 0) {
+        FailTest(QStringLiteral("The scripted button \"%1\" is not offered by the %2")
+                     .arg(Next->FileName, Question));
+        return Prompt.EscapeButton;
+    }
+    return int(Chosen);
 }
 
 std::optional<QString> TScriptedPrompter::OpenFileName(QWidget* Owner, const TFilePrompt& Prompt)

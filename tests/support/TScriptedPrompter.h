@@ -10,6 +10,7 @@
 enum class TPromptKind
 {
     Message,
+    Choice,
     OpenFile,
     SaveFile,
     Executable,
@@ -23,6 +24,7 @@ struct TAskedPrompt
     TPromptKind Kind = TPromptKind::Message;
     QWidget* Owner = nullptr;
     TMessagePrompt Message{}; // for Message
+    TChoicePrompt Choice{};   // for Choice
     TFilePrompt File{};       // for OpenFile, SaveFile and Executable
     TColor InitialColor = 0;
     QString DialogName{}; // for Dialog: the dialog's objectName
@@ -56,6 +58,9 @@ public:
 
     // The button that closes the next message box.
     TScriptedPrompter& Answer(TPromptAnswer Button);
+    // The button, by its caption, that answers the next question with buttons of its
+    // own.
+    TScriptedPrompter& AnswerChoice(const QString& Button);
     // The file the next file chooser returns.
     TScriptedPrompter& AnswerFile(const QString& FileName);
     // The colour the next colour chooser returns.
@@ -71,6 +76,7 @@ public:
     QStringList MessageTexts() const;
 
     TPromptAnswer Message(QWidget* Owner, const TMessagePrompt& Prompt) override;
+    int Choose(QWidget* Owner, const TChoicePrompt& Prompt) override;
     std::optional<QString> OpenFileName(QWidget* Owner, const TFilePrompt& Prompt) override;
     std::optional<QString> SaveFileName(QWidget* Owner, const TFilePrompt& Prompt) override;
     std::optional<QString> ExecutableFileName(QWidget* Owner, const TFilePrompt& Prompt) override;
@@ -83,6 +89,7 @@ private:
         enum TKind
         {
             akButton,
+            akChoice,
             akFile,
             akColor,
             akCancel,
@@ -90,7 +97,7 @@ private:
         };
         TKind Kind = akButton;
         TPromptAnswer Button = TPromptAnswer::Ok;
-        QString FileName{};
+        QString FileName{}; // or the chosen button's caption
         TColor Color = 0;
         std::function<int(QDialog&)> DialogAnswer{};
     };

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void messageBox();
     void closingAMessageBoxGivesItsEscapeAnswer_data();
     void closingAMessageBoxGivesItsEscapeAnswer();
+    void choiceBox_data();
+    void choiceBox();
     void openFileDialog();
     void saveFileDialogCancelled();
     void colourDialogSpeaksBGR();
@@ -123,6 +125,42 @@ void tst_TQtPrompter::closingAMessageBoxGivesItsEscapeAnswer()
     WhenDialogOpens<QMessageBox>([](QMessageBox* Box) { QTest::keyClick(Box, Qt::Key_Escape); });
     TQtPrompter Prompter;
     QCOMPARE(Prompter.Message(nullptr, {.Text = QStringLiteral("?"), .Buttons = buttons}), answer);
+}
+
+void tst_TQtPrompter::choiceBox_data()
+{
+    QTest::addColumn<int>("clicked"); // -1: closed with Escape
+    QTest::addColumn<int>("answer");
+    QTest::newRow("the first button clicked") << 0 << 0;
+    QTest::newRow("the last button clicked") << 2 << 2;
+    QTest::newRow("Escape gives the escape button") << -1 << 2;
+}
+
+void tst_TQtPrompter::choiceBox()
+{
+    QFETCH(int, clicked);
+    QFETCH(int, answer);
+    QStringList Captions;
+    QString Default;
+    WhenDialogOpens<QMessageBox>([&](QMessageBox* Box) {
+        for (QAbstractButton* Button : Box->buttons())
+            Captions << Button->text();
+        Default = Box->defaultButton() ? Box->defaultButton()->text() : QString();
+        if (clicked < 0)
+            QTest::keyClick(Box, Qt::Key_Escape);
+        else
+            Box->buttons().at(clicked)->click();
+    });
+    TQtPrompter Prompter;
+    const TChoicePrompt Prompt{
+        .Caption = QStringLiteral("Restore"),
+        .Text = QStringLiteral("Restore the map?"),
+        .Buttons = {QStringLiteral("Restore"), QStringLiteral("Discard"), QStringLiteral("Later")},
+        .DefaultButton = 0,
+        .EscapeButton = 2};
+    QCOMPARE(Prompter.Choose(nullptr, Prompt), answer);
+    QCOMPARE(Captions, Prompt.Buttons);
+    QCOMPARE(Default, QStringLiteral("Restore"));
 }
 
 void tst_TQtPrompter::openFileDialog()

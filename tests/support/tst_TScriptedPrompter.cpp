@@ -12,6 +12,7 @@ private Q_SLOTS:
     void recordsQuestionsAndAnswersInOrder();
     void unansweredQuestionFailsInsteadOfBlocking();
     void answerOfTheWrongKindFails();
+    void answersChoicesByCaption();
     void answersDialogsThroughTheirControls();
     void unansweredDialogIsRejected();
     void restoresThePreviousPrompter();
@@ -69,6 +70,23 @@ void tst_TScriptedPrompter::answerOfTheWrongKindFails()
     QEXPECT_FAIL("", "a file answer does not fit a message box", Continue);
     ShowInformation(QStringLiteral("File Not Found:\n\n/x.gif"));
     QCOMPARE(Prompts.MessageTexts(), QStringList{QStringLiteral("File Not Found:\n\n/x.gif")});
+}
+
+void tst_TScriptedPrompter::answersChoicesByCaption()
+{
+    const TChoicePrompt Prompt{
+        .Text = QStringLiteral("Restore?"),
+        .Buttons = {QStringLiteral("Restore"), QStringLiteral("Discard"), QStringLiteral("Later")},
+        .EscapeButton = 2};
+    TScriptedPrompter Prompts;
+    Prompts.AnswerChoice(QStringLiteral("Discard")).AnswerChoice(QStringLiteral("Never"));
+    QCOMPARE(Prompter().Choose(nullptr, Prompt), 1);
+    QCOMPARE(Prompts.Asked().first().Kind, TPromptKind::Choice);
+    QCOMPARE(Prompts.Asked().first().Choice.Buttons, Prompt.Buttons);
+
+    QEXPECT_FAIL("", "a button the question does not offer fails the test", Continue);
+    const int Answer = Prompter().Choose(nullptr, Prompt);
+    QCOMPARE(Answer, 2); // as if the window were closed
 }
 
 void tst_TScriptedPrompter::answersDialogsThroughTheirControls()

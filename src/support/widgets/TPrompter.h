@@ -3,6 +3,7 @@
 #include "support/TColor.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -50,6 +51,18 @@ struct TMessagePrompt
     QString OkText{}; // the OK button's caption; empty: the standard one
 };
 
+// A question answered by buttons of its own, such as Restore, Discard and Later.
+struct TChoicePrompt
+{
+    QString Caption{}; // empty: the program's title
+    QString Text{};
+    TMessageIcon Icon = TMessageIcon::Question;
+    QStringList Buttons{}; // the buttons' captions, in order
+    int DefaultButton = 0;
+    // What closing the box without a button answers.
+    int EscapeButton = 0;
+};
+
 struct TFilePrompt
 {
     QString Caption{}; // empty: the dialog's standard title
@@ -68,6 +81,8 @@ public:
     virtual ~TPrompter() = default;
 
     virtual TPromptAnswer Message(QWidget* Owner, const TMessagePrompt& Prompt) = 0;
+    // The index of the button the user chose.
+    virtual int Choose(QWidget* Owner, const TChoicePrompt& Prompt) = 0;
     // The chosen file, or empty when the user cancelled. Open needs an existing file.
     virtual std::optional<QString> OpenFileName(QWidget* Owner, const TFilePrompt& Prompt) = 0;
     virtual std::optional<QString> SaveFileName(QWidget* Owner, const TFilePrompt& Prompt) = 0;

@@ -104,6 +104,21 @@ TPromptAnswer TQtPrompter::Message(QWidget* Owner, const TMessagePrompt& Prompt)
     return AnswerOf(Box.exec());
 }
 
+int TQtPrompter::Choose(QWidget* Owner, const TChoicePrompt& Prompt)
+{
+    const QString Caption = Prompt.Caption.isEmpty() ? ProductInfo::Title() : Prompt.Caption;
+    QMessageBox Box(QtIcon(Prompt.Icon), Caption, Prompt.Text, QMessageBox::NoButton, Owner);
+    QList<QAbstractButton*> Buttons;
+    for (const QString& Text : Prompt.Buttons)
+        Buttons << Box.addButton(Text, QMessageBox::ActionRole);
+    if (QAbstractButton* Default = Buttons.value(Prompt.DefaultButton))
+        Box.setDefaultButton(qobject_cast<QPushButton*>(Default));
+    Box.setEscapeButton(Buttons.value(Prompt.EscapeButton));
+    Box.exec();
+    const qsizetype Chosen = Buttons.indexOf(Box.clickedButton());
+    return Chosen >= 0 ? int(Chosen) : Prompt.EscapeButton;
+}
+
 std::optional<QString> TQtPrompter::OpenFileName(QWidget* Owner, const TFilePrompt& Prompt)
 {
     return ChooseFile(Owner, Prompt, QFileDialog::AcceptOpen);

@@ -9,6 +9,7 @@ class TQtPrompter : public TPrompter
 {
 public:
     TPromptAnswer Message(QWidget* Owner, const TMessagePrompt& Prompt) override;
+    int Choose(QWidget* Owner, const TChoicePrompt& Prompt) override;
     std::optional<QString> OpenFileName(QWidget* Owner, const TFilePrompt& Prompt) override;
     std::optional<QString> SaveFileName(QWidget* Owner, const TFilePrompt& Prompt) override;
     std::optional<QString> ExecutableFileName(QWidget* Owner, const TFilePrompt& Prompt) override;
