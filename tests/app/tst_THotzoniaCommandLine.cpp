@@ -24,15 +24,16 @@ QString CheckPage(const QString& Name)
                            Name);
 }
 
-// The program without a display, as a script or CI runs it.
-struct TProgramRun
+// What a run of the command line gave: in process, or the program itself.
+struct TRunResult
 {
     int ExitCode = -1;
     QByteArray Output;
     QByteArray Errors;
 };
 
-TProgramRun RunProgram(const QStringList& Arguments)
+// The program without a display, as a script or CI runs it.
+TRunResult RunProgram(const QStringList& Arguments)
 {
     QProcess Program;
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
@@ -41,7 +42,7 @@ TProgramRun RunProgram(const QStringList& Arguments)
     Environment.remove(u"WAYLAND_DISPLAY"_s);
     Program.setProcessEnvironment(Environment);
     Program.start(QStringLiteral(HOTZONIA_PROGRAM), Arguments);
-    TProgramRun Run;
+    TRunResult Run;
     if (!Program.waitForFinished(60000) || Program.exitStatus() != QProcess::NormalExit)
         return Run;
     Run.ExitCode = Program.exitCode();
@@ -49,13 +50,6 @@ TProgramRun RunProgram(const QStringList& Arguments)
     Run.Errors = Program.readAllStandardError();
     return Run;
 }
-
-struct TRunResult
-{
-    int ExitCode = -1;
-    QByteArray Output;
-    QByteArray Errors;
-};
 
 TRunResult RunCommandLine(const QStringList& Arguments)
 {
@@ -394,12 +388,12 @@ void tst_THotzoniaCommandLine::unknownOptionsNeverOpenTheWindow_data()
 void tst_THotzoniaCommandLine::unknownOptionsNeverOpenTheWindow()
 {
     QFETCH(QStringList, arguments);
-    const TProgramRun Run = RunProgram(arguments);
+    const TRunResult Run = RunProgram(arguments);
     QCOMPARE(Run.ExitCode, 2);
     QCOMPARE(Run.Output, QByteArray());
     QTEST(Run.Errors, "message");
 
-    const TProgramRun Check = RunProgram({u"--check"_s, CheckPage(u"missing-alt.html"_s)});
+    const TRunResult Check = RunProgram({u"--check"_s, CheckPage(u"missing-alt.html"_s)});
     QCOMPARE(Check.ExitCode, 0);
     QVERIFY(Check.Output.endsWith("[missing-alt]\n"));
 }
