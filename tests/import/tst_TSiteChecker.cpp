@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace {
@@ -183,7 +185,8 @@ void tst_TSiteChecker::folderWalkReportsAFolderItCannotList()
 }
 
 // Every real page is checked without a crash, and finds what it found when the list was
-// made and read through.
+// made and read through. The list names each page by its place among the corpus's pages
+// in name order, so it holds the findings, not the pages' own file names.
 void tst_TSiteChecker::corpusFindingsAreTheStoredOnes()
 {
     const QDir Corpus(QStringLiteral(HOTZONIA_CORPUS_DIR));
@@ -196,13 +199,15 @@ void tst_TSiteChecker::corpusFindingsAreTheStoredOnes()
 
     TSiteChecker Checker;
     QStringList Found;
-    for (const QString& Page : Corpus.entryList({u"*.html"_s}, QDir::Files, QDir::Name)) {
+    const QStringList Pages = Corpus.entryList({u"*.html"_s}, QDir::Files, QDir::Name);
+    for (qsizetype Number = 1; Number <= Pages.size(); ++Number) {
+        const QString& Page = Pages[Number - 1];
         QString Error;
         const std::optional<QList<TFinding>> Findings =
             Checker.CheckPage(Corpus.filePath(Page), Error);
         QVERIFY2(Findings, qPrintable(Error));
         for (const TFinding& Finding : *Findings)
-            Found << u"%1:%2:%3: %4 [%5] map \"%6\" area %7"_s.arg(Page)
+            Found << u"page %1:%2:%3: %4 [%5] map \"%6\" area %7"_s.arg(Number)
                          .arg(Finding.Line)
                          .arg(Finding.Column)
                          .arg(SeverityName(Finding.Severity()), CheckName(Finding.Check),
@@ -214,7 +219,13 @@ void tst_TSiteChecker::corpusFindingsAreTheStoredOnes()
         QVERIFY(Out.open(QIODevice::WriteOnly));
         Out.write((Found.join(u'\n') + u'\n').toUtf8());
     }
-    QCOMPARE(Found, Expected);
+    for (qsizetype I = 0; I < std::min(Found.size(), Expected.size()); ++I) {
+        const qsizetype Number = Found[I].section(u':', 0, 0).mid(5).toLongLong();
+        QVERIFY2(Found[I] == Expected[I],
+                 qPrintable(u"%1 (page %2 is %3), stored: %4"_s.arg(
+                     Found[I], QString::number(Number), Pages.value(Number - 1), Expected[I])));
+    }
+    QCOMPARE(Found.size(), Expected.size());
 }
 
 QTEST_APPLESS_MAIN(tst_TSiteChecker)
