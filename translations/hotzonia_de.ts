@@ -242,10 +242,6 @@
         <translation>--list-maps und --export-map können nicht kombiniert werden.</translation>
     </message>
     <message>
-        <source>--map and --page go with --export-map FILE.</source>
-        <translation>--map und --page sind nur zusammen mit --export-map FILE möglich.</translation>
-    </message>
-    <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
@@ -302,6 +298,33 @@
     <message>
         <source>--format and --quiet go with --check.</source>
         <translation>--format und --quiet sind nur zusammen mit --check möglich.</translation>
+    </message>
+    <message>
+        <source>With --export-map: the style of the code, one of %1; classic, the default, is the editor&apos;s long-standing markup, byte for byte.</source>
+        <extracomment>%1 lists the style names, which are typed as they are</extracomment>
+        <translation>Mit --export-map: der Stil des Codes, einer von %1; classic, die Vorgabe, ist das seit jeher geschriebene Markup des Editors, Byte für Byte.</translation>
+    </message>
+    <message>
+        <source>--map, --page and --style go with --export-map FILE.</source>
+        <translation>--map, --page und --style sind nur zusammen mit --export-map FILE möglich.</translation>
+    </message>
+    <message>
+        <source>Unknown style &apos;%1&apos;; use one of %2.</source>
+        <translation>Unbekannter Stil „%1“; verwenden Sie einen von %2.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read; the SVG is sized to hold the areas, %2 by %3 pixels.</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden; das SVG erhält die Größe, die alle Bereiche fasst: %2 mal %3 Pixel.</translation>
+    </message>
+    <message>
+        <source>1 area of the map &quot;%1&quot; covers nothing and is left out of the %2 code, which knows no such area.</source>
+        <extracomment>%2 is the style&apos;s name</extracomment>
+        <translation>1 Bereich der Imagemap „%1“ bedeckt nichts und wird im %2-Code weggelassen, der solche Bereiche nicht kennt.</translation>
+    </message>
+    <message>
+        <source>%1 areas of the map &quot;%2&quot; cover nothing and are left out of the %3 code, which knows no such area.</source>
+        <extracomment>%3 is the style&apos;s name</extracomment>
+        <translation>%1 Bereiche der Imagemap „%2“ bedecken nichts und werden im %3-Code weggelassen, der solche Bereiche nicht kennt.</translation>
     </message>
 </context>
 <context>
@@ -732,6 +755,25 @@ Eigenschaft angezeigt.</translation>
     </message>
 </context>
 <context>
+    <name>TMapCodeStyle</name>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>HTML5</source>
+        <translation>HTML5</translation>
+    </message>
+    <message>
+        <source>Responsive</source>
+        <translation>Responsiv</translation>
+    </message>
+    <message>
+        <source>SVG</source>
+        <translation>SVG</translation>
+    </message>
+</context>
+<context>
     <name>TMapDocument</name>
     <message>
         <source>Rectangle (%1,%2) (%3,%4)</source>
@@ -755,6 +797,10 @@ Eigenschaft angezeigt.</translation>
     <message>
         <source>No Areas have been created yet.</source>
         <translation>Es wurden noch keine Bereiche erstellt.</translation>
+    </message>
+    <message>
+        <source>The SVG style needs the size of the picture, which is not known.</source>
+        <translation>Der SVG-Stil braucht die Größe des Bildes, und die ist nicht bekannt.</translation>
     </message>
 </context>
 <context>

@@ -242,10 +242,6 @@
         <translation>Les options --list-maps et --export-map ne peuvent pas être combinées.</translation>
     </message>
     <message>
-        <source>--map and --page go with --export-map FILE.</source>
-        <translation>Les options --map et --page s’utilisent avec --export-map FILE.</translation>
-    </message>
-    <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -302,6 +298,33 @@
     <message>
         <source>--format and --quiet go with --check.</source>
         <translation>Les options --format et --quiet s’utilisent avec --check.</translation>
+    </message>
+    <message>
+        <source>With --export-map: the style of the code, one of %1; classic, the default, is the editor&apos;s long-standing markup, byte for byte.</source>
+        <extracomment>%1 lists the style names, which are typed as they are</extracomment>
+        <translation>Avec --export-map : le style du code, parmi %1 ; classic, le style par défaut, est le balisage historique de l’éditeur, octet pour octet.</translation>
+    </message>
+    <message>
+        <source>--map, --page and --style go with --export-map FILE.</source>
+        <translation>Les options --map, --page et --style s’utilisent avec --export-map FILE.</translation>
+    </message>
+    <message>
+        <source>Unknown style &apos;%1&apos;; use one of %2.</source>
+        <translation>Style « %1 » inconnu ; utilisez l’un de ceux-ci : %2.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read; the SVG is sized to hold the areas, %2 by %3 pixels.</source>
+        <translation>L’image « %1 » ne peut pas être lue ; le SVG prend la taille qui contient toutes les zones : %2 sur %3 pixels.</translation>
+    </message>
+    <message>
+        <source>1 area of the map &quot;%1&quot; covers nothing and is left out of the %2 code, which knows no such area.</source>
+        <extracomment>%2 is the style&apos;s name</extracomment>
+        <translation>1 zone de la carte « %1 » ne couvre rien et est omise du code %2, qui ne connaît pas de telle zone.</translation>
+    </message>
+    <message>
+        <source>%1 areas of the map &quot;%2&quot; cover nothing and are left out of the %3 code, which knows no such area.</source>
+        <extracomment>%3 is the style&apos;s name</extracomment>
+        <translation>%1 zones de la carte « %2 » ne couvrent rien et sont omises du code %3, qui ne connaît pas de telles zones.</translation>
     </message>
 </context>
 <context>
@@ -732,6 +755,25 @@ ici.</translation>
     </message>
 </context>
 <context>
+    <name>TMapCodeStyle</name>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>HTML5</source>
+        <translation>HTML5</translation>
+    </message>
+    <message>
+        <source>Responsive</source>
+        <translation>Adaptatif</translation>
+    </message>
+    <message>
+        <source>SVG</source>
+        <translation>SVG</translation>
+    </message>
+</context>
+<context>
     <name>TMapDocument</name>
     <message>
         <source>Rectangle (%1,%2) (%3,%4)</source>
@@ -755,6 +797,10 @@ ici.</translation>
     <message>
         <source>No Areas have been created yet.</source>
         <translation>Aucune zone n’a encore été créée.</translation>
+    </message>
+    <message>
+        <source>The SVG style needs the size of the picture, which is not known.</source>
+        <translation>Le style SVG a besoin de la taille de l’image, qui n’est pas connue.</translation>
     </message>
 </context>
 <context>
@@ -957,20 +1003,20 @@ Création du polygone abandonnée</translation>
     <message>
         <source>The recovery file is damaged: %1.</source>
         <extracomment>%1 says what is wrong, as in &quot;the file ends too early&quot;</extracomment>
-        <translation>Le fichier de récupération est endommagé : %1.</translation>
+        <translation>Le fichier de récupération est endommagé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Cannot write the recovery file &quot;%1&quot;: %2</source>
         <extracomment>%2 says why</extracomment>
-        <translation>Impossible d’écrire le fichier de récupération « %1 » : %2</translation>
+        <translation>Impossible d’écrire le fichier de récupération «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot read the recovery file &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le fichier de récupération « %1 » : %2</translation>
+        <translation>Impossible de lire le fichier de récupération «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>The recovery file is damaged: it is larger than any the program writes.</source>
-        <translation>Le fichier de récupération est endommagé : il est plus grand que tous ceux que le programme écrit.</translation>
+        <translation>Le fichier de récupération est endommagé&#xa0;: il est plus grand que tous ceux que le programme écrit.</translation>
     </message>
 </context>
 <context>
@@ -1378,7 +1424,7 @@ ou dans tout autre éditeur HTML ou fichier HTML.</translation>
     <message>
         <source>Its picture is gone:
 %1</source>
-        <translation>Son image a disparu :
+        <translation>Son image a disparu&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -1388,7 +1434,7 @@ ou dans tout autre éditeur HTML ou fichier HTML.</translation>
     <message>
         <source>%1 was not closed properly. Restore the unsaved map of %2 (changed %3)?</source>
         <extracomment>%1 is the program&apos;s name, %2 the picture&apos;s file name, %3 the time of the last change, as in &quot;14:32&quot;</extracomment>
-        <translation>%1 n’a pas été fermé correctement. Restaurer la carte non enregistrée de %2 (modifiée : %3) ?</translation>
+        <translation>%1 n’a pas été fermé correctement. Restaurer la carte non enregistrée de %2 (modifiée&#xa0;: %3)&#xa0;?</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1414,7 +1460,7 @@ Its recovery file was kept as:
 
 %1
 
-Son fichier de récupération a été conservé sous :
+Son fichier de récupération a été conservé sous&#xa0;:
 %2</translation>
     </message>
     <message>

@@ -1,6 +1,9 @@
 #include "app/THotzoniaCommandLine.h"
 
+#include "document/AreaGeometry.h"
+#include "document/ModernMapCode.h"
 #include "document/TMapDocument.h"
+#include "import/PictureHeader.h"
 #include "import/TMapPage.h"
 #include "import/TSiteChecker.h"
 #include "support/ProductInfo.h"
@@ -12,7 +15,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -61,6 +67,20 @@ QString ChecksOf(TCheckSeverity Severity)
     return Names.join(", "_L1);
 }
 
+// The smallest picture, from the picture's top left corner, that holds every area.
+QSize SizeHoldingAreas(const TMapDocument& Map)
+{
+    qint64 Right = 1;
+    qint64 Bottom = 1;
+    for (int I = 0; I < Map.AreaCount(); ++I) {
+        const TAreaExtent Extent = AreaExtent(Map.Area(I));
+        Right = std::max(Right, Extent.Right);
+        Bottom = std::max(Bottom, Extent.Bottom);
+    }
+    constexpr qint64 Largest = std::numeric_limits<int>::max();
+    return QSize(int(std::min(Right, Largest)), int(std::min(Bottom, Largest)));
+}
+
 } // namespace
 
 THotzoniaCommandLine::THotzoniaCommandLine(QIODevice& Output, QIODevice& Errors)
@@ -69,6 +89,8 @@ THotzoniaCommandLine::THotzoniaCommandLine(QIODevice& Output, QIODevice& Errors)
 
 bool THotzoniaCommandLine::IsHeadlessRequest(const QStringList& Arguments)
 {
+    // Not --style: alone it is the window system's choice of widget style, and only
+    // beside --export-map the style of the code.
     static const QStringList HeadlessOptions = {
         u"--list-maps"_s, u"--export-map"_s, u"--map"_s, u"--page"_s,    u"--help"_s,
         u"--help-all"_s,  u"-h"_s,           u"-?"_s,    u"--version"_s, u"-v"_s};
@@ -109,6 +131,16 @@ int THotzoniaCommandLine::Run(const QStringList& Arguments)
         u"NAME"_s);
     const QCommandLineOption PageOption(
         u"page"_s, tr("With --export-map: write a whole HTML page instead of the map code."));
+    QStringList StyleKeys;
+    for (TMapCodeStyle Style : MapCodeStyles)
+        StyleKeys << MapCodeStyleKey(Style);
+    const QCommandLineOption StyleOption(
+        u"style"_s,
+        //: %1 lists the style names, which are typed as they are
+        tr("With --export-map: the style of the code, one of %1; classic, the default, is the "
+           "editor's long-standing markup, byte for byte.")
+            .arg(StyleKeys.join(u", "_s)),
+        u"STYLE"_s);
     const QCommandLineOption CheckOption(
         u"check"_s,
         //: The words error, warning and note, and the names of the checks, are printed as they are
@@ -123,8 +155,8 @@ int THotzoniaCommandLine::Run(const QStringList& Arguments)
         //: text and json are typed as they are
         tr("With --check: text (one finding a line, the default) or json."), u"FORMAT"_s);
     const QCommandLineOption QuietOption(u"quiet"_s, tr("With --check: report errors only."));
-    Parser.addOptions({ListMapsOption, ExportMapOption, MapOption, PageOption, CheckOption,
-                       FormatOption, QuietOption});
+    Parser.addOptions({ListMapsOption, ExportMapOption, MapOption, PageOption, StyleOption,
+                       CheckOption, FormatOption, QuietOption});
     const QCommandLineOption HelpOption = Parser.addHelpOption();
     const QCommandLineOption VersionOption = Parser.addVersionOption();
     Parser.addPositionalArgument(
@@ -142,13 +174,13 @@ int THotzoniaCommandLine::Run(const QStringList& Arguments)
         return ecSuccess;
     }
     for (const QCommandLineOption& Option :
-         {ListMapsOption, ExportMapOption, MapOption, FormatOption})
+         {ListMapsOption, ExportMapOption, MapOption, StyleOption, FormatOption})
         if (Parser.values(Option).size() > 1)
             return UsageError(tr("--%1 is given more than once.").arg(Option.names().first()));
 
     if (Parser.isSet(CheckOption)) {
         if (Parser.isSet(ListMapsOption) || Parser.isSet(ExportMapOption) ||
-            Parser.isSet(MapOption) || Parser.isSet(PageOption))
+            Parser.isSet(MapOption) || Parser.isSet(PageOption) || Parser.isSet(StyleOption))
             return UsageError(tr("--check cannot be combined with --list-maps or --export-map."));
         const QString Format = Parser.isSet(FormatOption) ? Parser.value(FormatOption) : u"text"_s;
         if (Format != "text"_L1 && Format != "json"_L1)
@@ -165,18 +197,26 @@ int THotzoniaCommandLine::Run(const QStringList& Arguments)
     if (ListMaps && ExportMap)
         return UsageError(tr("--list-maps and --export-map cannot be combined."));
     if (!ListMaps && !ExportMap)
-        return UsageError(tr("--map and --page go with --export-map FILE."));
+        return UsageError(tr("--map, --page and --style go with --export-map FILE."));
     if (!Parser.positionalArguments().isEmpty())
         return UsageError(
             tr("Unexpected argument '%1'.").arg(Parser.positionalArguments().first()));
     if (ListMaps) {
-        if (Parser.isSet(MapOption) || Parser.isSet(PageOption))
-            return UsageError(tr("--map and --page go with --export-map FILE."));
+        if (Parser.isSet(MapOption) || Parser.isSet(PageOption) || Parser.isSet(StyleOption))
+            return UsageError(tr("--map, --page and --style go with --export-map FILE."));
         return this->ListMaps(Parser.value(ListMapsOption));
+    }
+    TMapCodeStyle Style = TMapCodeStyle::Classic;
+    if (Parser.isSet(StyleOption)) {
+        const std::optional<TMapCodeStyle> Chosen = MapCodeStyleFromKey(Parser.value(StyleOption));
+        if (!Chosen)
+            return UsageError(tr("Unknown style '%1'; use one of %2.")
+                                  .arg(Parser.value(StyleOption), StyleKeys.join(u", "_s)));
+        Style = *Chosen;
     }
     return this->ExportMap(Parser.value(ExportMapOption),
                            Parser.isSet(MapOption) ? Parser.value(MapOption) : QString(),
-                           Parser.isSet(PageOption));
+                           Parser.isSet(PageOption), Style);
 }
 
 int THotzoniaCommandLine::ListMaps(const QString& FileName)
@@ -196,7 +236,7 @@ int THotzoniaCommandLine::ListMaps(const QString& FileName)
 }
 
 int THotzoniaCommandLine::ExportMap(const QString& FileName, const QString& RequestedMap,
-                                    bool WholePage)
+                                    bool WholePage, TMapCodeStyle Style)
 {
     TMapPage Page;
     if (!Read(Page, FileName))
@@ -219,13 +259,45 @@ int THotzoniaCommandLine::ExportMap(const QString& FileName, const QString& Requ
                         .arg(MapName) +
                     u'\n' + Choices.join(u'\n'));
 
-    const TOpenedMap Opened = Page.OpenMap(MapName);
+    TOpenedMap Opened = Page.OpenMap(MapName);
     if (Opened.Problem != TOpenProblem::None)
         return Fail(Page.ProblemText(Opened.Problem));
 
+    // The newer styles give the picture's size, as the editor knows it from the picture.
+    if (Style != TMapCodeStyle::Classic)
+        Opened.Map.SetPictureSize(ReadPictureSize(Opened.Map.GraphicFilename()).value_or(QSize()));
+    if (Style == TMapCodeStyle::Svg && Opened.Map.PictureSize().isEmpty()) {
+        // The SVG cannot do without a size: the smallest picture that holds every area.
+        const QSize Holding = SizeHoldingAreas(Opened.Map);
+        Opened.Map.SetPictureSize(Holding);
+        Write(FErrors, Lines(tr("The picture \"%1\" cannot be read; the SVG is sized to hold "
+                                "the areas, %2 by %3 pixels.")
+                                 .arg(QDir::toNativeSeparators(Opened.Map.GraphicFilename()))
+                                 .arg(Holding.width())
+                                 .arg(Holding.height())));
+    }
+    int LeftOutOfCode = 0;
+    for (int I = 0; I < Opened.Map.AreaCount(); ++I)
+        LeftOutOfCode += WritesArea(Style, Opened.Map.Area(I)) ? 0 : 1;
+    if (LeftOutOfCode == 1)
+        //: %2 is the style's name
+        Write(FErrors, Lines(tr("1 area of the map \"%1\" covers nothing and is left out of the "
+                                "%2 code, which knows no such area.")
+                                 .arg(MapName, MapCodeStyleCaption(Style))));
+    else if (LeftOutOfCode > 1)
+        //: %3 is the style's name
+        Write(FErrors,
+              Lines(tr("%1 areas of the map \"%2\" cover nothing and are left out of "
+                       "the %3 code, which knows no such area.")
+                        .arg(QString::number(LeftOutOfCode), MapName, MapCodeStyleCaption(Style))));
+
     const QString Title = WholePage ? ProductInfo::Name() + u" map file"_s : QString();
     QString Html;
-    if (!Opened.Map.GenerateOwnHTML(Title, WholePage, Html))
+    if (!Opened.Map.GenerateOwnHTML({.Style = Style,
+                                     .WholePage = WholePage,
+                                     .Title = Title,
+                                     .Language = QLocale::system().bcp47Name()},
+                                    Html))
         return Fail(tr("The image map \"%1\" has no area that could be imported.").arg(MapName));
     if (Opened.LeftOut > 0)
         Write(FErrors, Lines(LeftOutAreasMessage(Opened.LeftOut, MapName)));

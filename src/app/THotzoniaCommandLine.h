@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/MapCodeStyle.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -9,8 +11,10 @@ class TMapPage;
 
 // The headless side of the program, for scripts and for checking maps in bulk:
 //   --list-maps FILE                       the usable and unusable maps of a page
-//   --export-map FILE [--map NAME] [--page] the map code (or whole page) the editor
-//                                          would produce after opening that map
+//   --export-map FILE [--map NAME] [--page] [--style classic|html5|responsive|svg]
+//                                          the map code (or whole page) the editor
+//                                          would produce after opening that map; alone,
+//                                          --style is the window system's widget style
 //   --check FILE|FOLDER... [--format text|json] [--quiet]
 //                                          the findings of the map checks, compiler style
 //   --help, --version
@@ -40,7 +44,8 @@ public:
 
 private:
     int ListMaps(const QString& FileName);
-    int ExportMap(const QString& FileName, const QString& RequestedMap, bool WholePage);
+    int ExportMap(const QString& FileName, const QString& RequestedMap, bool WholePage,
+                  TMapCodeStyle Style);
     int Check(const QStringList& Paths, bool Json, bool Quiet);
     // Reads the page, or reports why it cannot and gives false. A page that offers
     // no map is read all the same.

@@ -37,25 +37,6 @@ TPixelBox PixelBoxOf(const TAreaRec& Area)
     return {Extent.Left, Extent.Top, Extent.Right, Extent.Bottom};
 }
 
-TBadCoords BadCoordsOf(const TAreaRec& Area)
-{
-    switch (Area.Style) {
-    case asRectangle:
-        return !Area.Box || Area.Box->Left == Area.Box->Right || Area.Box->Top == Area.Box->Bottom
-                   ? TBadCoords::EmptyRectangle
-                   : TBadCoords::None;
-    case asCircle:
-        return !Area.Circle || CircleGeometry(*Area.Circle).Radius <= 0 ? TBadCoords::EmptyCircle
-                                                                        : TBadCoords::None;
-    case asPolygon:
-        return !Area.Poly || Area.Poly->Count() < 3 ? TBadCoords::TooFewPoints : TBadCoords::None;
-    case asNone:
-    case asTraceRegion: // tools, never the kind of a stored area
-        break;
-    }
-    return TBadCoords::None;
-}
-
 // Two areas with this key cover the same pixels in the same way.
 QByteArray GeometryKey(const TAreaRec& Area)
 {
@@ -303,6 +284,25 @@ private:
 };
 
 } // namespace
+
+TBadCoords BadCoordsOf(const TAreaRec& Area)
+{
+    switch (Area.Style) {
+    case asRectangle:
+        return !Area.Box || Area.Box->Left == Area.Box->Right || Area.Box->Top == Area.Box->Bottom
+                   ? TBadCoords::EmptyRectangle
+                   : TBadCoords::None;
+    case asCircle:
+        return !Area.Circle || CircleGeometry(*Area.Circle).Radius <= 0 ? TBadCoords::EmptyCircle
+                                                                        : TBadCoords::None;
+    case asPolygon:
+        return !Area.Poly || Area.Poly->Count() < 3 ? TBadCoords::TooFewPoints : TBadCoords::None;
+    case asNone:
+    case asTraceRegion: // tools, never the kind of a stored area
+        break;
+    }
+    return TBadCoords::None;
+}
 
 QLatin1StringView CheckName(TCheckId Check)
 {

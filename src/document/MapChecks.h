@@ -62,6 +62,10 @@ enum class TBadCoords : quint8
     TooFewPoints
 };
 
+// Why a stored area covers nothing (a rectangle or circle without width or height, a
+// polygon of fewer than 3 points), or None.
+TBadCoords BadCoordsOf(const TAreaRec& Area);
+
 // A finding about one area of a list of areas.
 struct TAreaFinding
 {

@@ -312,6 +312,8 @@ void TMapDocument::ClearMap()
     FreeAreaLists();
     CreateAreaLists();
     FGraphicFilename.clear();
+    FPictureAltText.clear();
+    FPictureSize = QSize();
     FDefaultTarget.clear();
     FDefaultURL.clear();
     FSelectedIndex = -1;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "document/AreaGeometry.h"
+#include "document/MapCodeStyle.h"
 #include "document/TAreaTypes.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -126,14 +128,16 @@ public:
     // indices whose colours changed. It visits only areas that may not look regular.
     QList<int> ShowAreasRegularExcept(int KeepA, int KeepB);
 
-    // Empties the map: new empty lists, no picture name, default link and target, no
-    // selection or hot area. Name and border stay; no HTML, no event.
+    // Empties the map: new empty lists, no picture (name, size, alt text), default link
+    // and target, no selection or hot area. Name, border and code style stay; no HTML,
+    // no event.
     void ClearMap();
 
-    // Takes the areas, the map's properties and the picture name from Snapshot, an
-    // earlier copy of a map; Selected (when valid there) becomes the selection, nothing
-    // is hot, and every area is shown in its state with this map's own colours. The
-    // events, their sender and the colours stay. Regenerates the HTML.
+    // Takes the areas, the map's properties and the picture's name, size and alt text
+    // from Snapshot, an earlier copy of a map; Selected (when valid there) becomes the
+    // selection, nothing is hot, and every area is shown in its state with this map's
+    // own colours. The events, their sender, the colours and the code style stay.
+    // Regenerates the HTML.
     void RestoreContent(const TMapDocument& Snapshot, int Selected);
 
     // Reports "Rectangle (l,t) (r,b)", "Circle (x,y) Radius: r" or "Polygon with n
@@ -148,13 +152,20 @@ public:
     bool GenerateHTML(const QString& Title, const QString& ImageSource, const QString& MapName,
                       const QString& DefaultURL, quint8 Border, bool WholePage,
                       QString& Result) const;
-    // GenerateHTML for this map as it stands: its own name, default link and border,
-    // and its picture's file name unless ImageSource names the picture otherwise.
+    // The code of this map as it stands, in the style and form the request asks for,
+    // into Result, raising OnNewHTML with it. Classic is GenerateHTML with the map's
+    // own name, default link and border. Fails as GenerateHTML does, and the SVG style
+    // also without a picture size (a notice says so).
+    bool GenerateOwnHTML(const TMapCodeRequest& Request, QString& Result) const;
+    // The same in the classic style.
     bool GenerateOwnHTML(const QString& Title, bool WholePage, QString& Result,
                          const QString& ImageSource = QString()) const;
-    // The map code for the current map, reaching the host only through OnNewHTML; not
-    // built at all while no handler is assigned.
+    // The map code for the current map in CodeStyle(), reaching the host only through
+    // OnNewHTML; not built at all while no handler is assigned.
     void RegenerateHTML();
+    // The style RegenerateHTML writes in.
+    TMapCodeStyle CodeStyle() const { return FCodeStyle; }
+    void SetCodeStyle(TMapCodeStyle Value) { FCodeStyle = Value; }
     // The picture's file name without its folder, as image sources name it.
     QString GraphicFileNameOnly() const;
 
@@ -169,6 +180,15 @@ public:
     void SetBorder(qint32 Value) { FBorder = Value; }
     QString GraphicFilename() const { return FGraphicFilename; }
     void SetGraphicFilename(const QString& Value) { FGraphicFilename = Value; }
+    // The picture's alt attribute, which the newer styles write (the classic markup
+    // has none).
+    QString PictureAltText() const { return FPictureAltText; }
+    void SetPictureAltText(const QString& Value) { FPictureAltText = Value; }
+    // The picture's own size in pixels, as whoever loads the picture tells it; empty
+    // while unknown. The newer styles write it as the picture's width and height, and
+    // the SVG style cannot do without it.
+    QSize PictureSize() const { return FPictureSize; }
+    void SetPictureSize(QSize Value) { FPictureSize = Value; }
     // The full path of the page the map is saved to, kept for the host (empty: not
     // saved yet). Clearing or restoring the map leaves it alone.
     QString HTMLFilename() const { return FHTMLFilename; }
@@ -240,7 +260,10 @@ private:
     QString FDefaultTarget;
     qint32 FBorder = 0;
     QString FGraphicFilename;
+    QString FPictureAltText;
+    QSize FPictureSize;
     QString FHTMLFilename;
+    TMapCodeStyle FCodeStyle = TMapCodeStyle::Classic;
 
     TColor FRegularGridColor = 0x00A0A0A0;
     TColor FRegularBoxColor = 0x00000000;

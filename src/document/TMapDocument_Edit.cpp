@@ -83,6 +83,8 @@ void TMapDocument::RestoreContent(const TMapDocument& Snapshot, int Selected)
     FDefaultTarget = Snapshot.FDefaultTarget;
     FBorder = Snapshot.FBorder;
     FGraphicFilename = Snapshot.FGraphicFilename;
+    FPictureAltText = Snapshot.FPictureAltText;
+    FPictureSize = Snapshot.FPictureSize;
     FHotIndex = -1;
     // Recolours every area; an index outside the restored map selects nothing.
     FSelectedIndex = -1;

@@ -1,152 +1,33 @@
 #include "document/TMapDocument.h"
 
+#include "document/MarkupText.h"
+#include "document/ModernMapCode.h"
 #include "support/ProductInfo.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <charconv>
-#include <iterator>
 #include <utility>
 
 namespace {
-
-// The appending forms below write straight into the code being built: a map of many
-// thousand areas is one buffer, not a list of lines and their pieces.
-
-void AppendCleanAttr(QString& Out, const QString& Value)
-{
-    const qsizetype Last = Value.size() - 1;
-    for (qsizetype I = 0; I <= Last; ++I) {
-        const QChar C = Value.at(I);
-        switch (C.unicode()) {
-        case u'"':
-            Out += QLatin1StringView("&quot;");
-            break;
-        case u'\'':
-            Out += QLatin1StringView("&#39;");
-            break;
-        case u'\r':
-            Out += QLatin1StringView("&#13;");
-            break;
-        case u'\n':
-            Out += QLatin1StringView("&#10;");
-            break;
-        case u'\\':
-            // Readers of old pages take a backslash before the closing quote as an
-            // escaped quote, which would swallow the rest of the tag.
-            if (I == Last)
-                Out += QLatin1StringView("&#92;");
-            else
-                Out += C;
-            break;
-        default:
-            Out += C;
-        }
-    }
-}
-
-void AppendStatusScriptText(QString& Out, const QString& Text)
-{
-    for (QChar C : Text) {
-        switch (C.unicode()) {
-        case u'\\':
-            Out += QLatin1StringView("\\\\");
-            break;
-        case u'\'':
-            Out += QLatin1StringView("\\x27");
-            break;
-        case u'"':
-            Out += QLatin1StringView("\\x22");
-            break;
-        case u'\r':
-            Out += QLatin1StringView("\\x0d");
-            break;
-        case u'\n':
-            Out += QLatin1StringView("\\x0a");
-            break;
-        default:
-            Out += C;
-        }
-    }
-}
-
-void AppendNumber(QString& Out, qint64 Value)
-{
-    char Digits[24];
-    const auto Written = std::to_chars(std::begin(Digits), std::end(Digits), Value);
-    Out += QLatin1StringView(Digits, Written.ptr);
-}
-
-void AppendCoordinates(QString& Out, const TAreaRec& Area)
-{
-    const auto List = [&Out](std::initializer_list<qint32> Values) {
-        bool First = true;
-        for (qint32 Value : Values) {
-            if (!std::exchange(First, false))
-                Out += u',';
-            AppendNumber(Out, Value);
-        }
-    };
-    switch (Area.Style) {
-    case asRectangle:
-        List({Area.Box->Left, Area.Box->Top, Area.Box->Right, Area.Box->Bottom});
-        break;
-    case asCircle: {
-        const TCircleGeometry Circle = CircleGeometry(*Area.Circle);
-        List({Circle.CentreX, Circle.CentreY, Circle.Radius});
-        break;
-    }
-    case asPolygon: {
-        bool First = true;
-        for (QPoint Point : Area.Poly->Points) {
-            if (!std::exchange(First, false))
-                Out += u',';
-            AppendNumber(Out, Point.x());
-            Out += u',';
-            AppendNumber(Out, Point.y());
-        }
-        break;
-    }
-    case asNone:
-    case asTraceRegion:
-        break;
-    }
-}
-
-QLatin1StringView ShapeName(TAreaStyle Style)
-{
-    switch (Style) {
-    case asRectangle:
-        return QLatin1StringView("rect");
-    case asCircle:
-        return QLatin1StringView("circle");
-    case asPolygon:
-        return QLatin1StringView("poly");
-    case asNone:
-    case asTraceRegion:
-        break;
-    }
-    return QLatin1StringView();
-}
 
 void AppendAreaLine(QString& Out, const TAreaRec& Area)
 {
     Out += QLatin1StringView("  <area");
     if (!Area.Name.isEmpty()) {
         Out += QLatin1StringView(" name=\"");
-        AppendCleanAttr(Out, Area.Name);
+        AppendAttributeValue(Out, Area.Name, TAmpersands::AsIs);
         Out += u'"';
     }
     Out += QLatin1StringView(" shape=\"");
-    Out += ShapeName(Area.Style);
+    Out += ShapeKeyword(Area.Style);
     Out += QLatin1StringView("\" coords=\"");
     AppendCoordinates(Out, Area);
     // The space after href's value and the one before alt are both part of the format.
     Out += QLatin1StringView("\" href=\"");
-    AppendCleanAttr(Out, Area.URL);
+    AppendAttributeValue(Out, Area.URL, TAmpersands::AsIs);
     Out += QLatin1StringView("\"  alt=\"");
-    AppendCleanAttr(Out, Area.AltText);
+    AppendAttributeValue(Out, Area.AltText, TAmpersands::AsIs);
     Out += u'"';
     if (!Area.MouseOverText.isEmpty()) {
         // The escaped text holds no quote or line break, so it needs no attribute escaping.
@@ -156,18 +37,10 @@ void AppendAreaLine(QString& Out, const TAreaRec& Area)
     }
     if (!Area.Target.isEmpty()) {
         Out += QLatin1StringView(" target=\"");
-        AppendCleanAttr(Out, Area.Target);
+        AppendAttributeValue(Out, Area.Target, TAmpersands::AsIs);
         Out += u'"';
     }
     Out += u'>';
-}
-
-// A generous guess of one area's line, so that the buffer seldom grows.
-qsizetype LineSizeGuess(const TAreaRec& Area)
-{
-    const qsizetype Coordinates = Area.Style == asPolygon ? 12 * Area.Poly->Points.size() : 48;
-    return 120 + Coordinates + Area.Name.size() + Area.URL.size() + Area.AltText.size() +
-           2 * Area.MouseOverText.size() + Area.Target.size();
 }
 
 } // namespace
@@ -176,7 +49,7 @@ QString CleanAttr(const QString& Value)
 {
     QString Cleaned;
     Cleaned.reserve(Value.size());
-    AppendCleanAttr(Cleaned, Value);
+    AppendAttributeValue(Cleaned, Value, TAmpersands::AsIs);
     return Cleaned;
 }
 
@@ -203,7 +76,7 @@ bool TMapDocument::GenerateHTML(const QString& Title, const QString& ImageSource
     qsizetype Guess = 1024 + Title.size() + ImageSource.size() + 2 * MapName.size() +
                       DefaultURL.size() + FDefaultTarget.size();
     for (const TAreaRec& Area : *FAreas)
-        Guess += LineSizeGuess(Area);
+        Guess += AreaCodeSizeGuess(Area);
     Out.reserve(Guess);
     const auto Line = [&Out, CrLf](const QString& Text) {
         Out += Text;
@@ -255,14 +128,41 @@ void TMapDocument::RegenerateHTML()
     if (!OnNewHTML)
         return;
     QString Discarded;
-    GenerateOwnHTML(QString(), false, Discarded);
+    GenerateOwnHTML({.Style = FCodeStyle}, Discarded);
 }
 
 bool TMapDocument::GenerateOwnHTML(const QString& Title, bool WholePage, QString& Result,
                                    const QString& ImageSource) const
 {
-    return GenerateHTML(Title, ImageSource.isEmpty() ? GraphicFileNameOnly() : ImageSource,
-                        FMapName, FDefaultURL, quint8(FBorder & 0xFF), WholePage, Result);
+    return GenerateOwnHTML({.Style = TMapCodeStyle::Classic,
+                            .WholePage = WholePage,
+                            .Title = Title,
+                            .ImageSource = ImageSource},
+                           Result);
+}
+
+bool TMapDocument::GenerateOwnHTML(const TMapCodeRequest& Request, QString& Result) const
+{
+    const QString ImageSource =
+        Request.ImageSource.isEmpty() ? GraphicFileNameOnly() : Request.ImageSource;
+    if (Request.Style == TMapCodeStyle::Classic)
+        return GenerateHTML(Request.Title, ImageSource, FMapName, FDefaultURL,
+                            quint8(FBorder & 0xFF), Request.WholePage, Result);
+
+    if (!FAreas || (FAreas->isEmpty() && !Request.WholePage)) {
+        RaiseNewHTML(
+            QCoreApplication::translate("TMapDocument", "No Areas have been created yet."));
+        return false;
+    }
+    // The SVG's coordinate system is the picture's own pixels.
+    if (Request.Style == TMapCodeStyle::Svg && FPictureSize.isEmpty()) {
+        RaiseNewHTML(QCoreApplication::translate(
+            "TMapDocument", "The SVG style needs the size of the picture, which is not known."));
+        return false;
+    }
+    Result = ModernMapCode(*this, Request, ImageSource);
+    RaiseNewHTML(Result);
+    return true;
 }
 
 QString TMapDocument::GraphicFileNameOnly() const

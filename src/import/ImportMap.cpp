@@ -138,8 +138,15 @@ QString UnescapedStatusText(QStringView Escaped)
 std::optional<TAreaRec> ImportedArea(const TMapArea& Area)
 {
     const QList<qint32> Values = CoordinateValues(Area.Coords);
-    const TAreaTexts Texts{Area.Name, Area.Href, ExtractStatusText(Area.OnMouseOver), Area.Alt,
-                           Area.Target};
+    // Pages of today name an area with id (or data-name, where the name cannot be an
+    // id) and give the text shown on pointing as its title.
+    const QString& Name = !Area.Name.isEmpty() ? Area.Name
+                          : !Area.Id.isEmpty() ? Area.Id
+                                               : Area.DataName;
+    QString MouseOverText = ExtractStatusText(Area.OnMouseOver);
+    if (MouseOverText.isEmpty())
+        MouseOverText = Area.Title;
+    const TAreaTexts Texts{Name, Area.Href, MouseOverText, Area.Alt, Area.Target};
     switch (Area.Shape) {
     case shpDefault:
         break;

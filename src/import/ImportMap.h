@@ -25,7 +25,9 @@ struct TImportedMap
 TImportedMap ImportMap(const THotzoniaParser& Parser, qint32 MapSeq);
 
 // The area an area element stands for, with its texts, as ImportMap adds it; nothing for
-// a default area and for one with too few coordinates for its shape.
+// a default area and for one with too few coordinates for its shape. The name is the
+// name attribute, else the id, else data-name; the mouse-over text is the one an
+// onmouseover script shows, else the title.
 std::optional<TAreaRec> ImportedArea(const TMapArea& Area);
 
 // The mouse-over text to keep for an onmouseover value: the status text of the form

@@ -34,8 +34,11 @@ constexpr TAttributeField<TMouseKeyEvents> EventFields[] = {
 // The other text fields of an area, and the attribute each comes from.
 constexpr TAttributeField<TMapArea> AreaFields[] = {
     {"name"_L1, &TMapArea::Name},
+    {"id"_L1, &TMapArea::Id},
+    {"data-name"_L1, &TMapArea::DataName},
     {"href"_L1, &TMapArea::Href},
     {"alt"_L1, &TMapArea::Alt},
+    {"title"_L1, &TMapArea::Title},
     {"target"_L1, &TMapArea::Target},
     {"coords"_L1, &TMapArea::Coords},
     {"tabindex"_L1, &TMapArea::TabIndex},
@@ -179,12 +182,17 @@ void THotzoniaParser::ParseHtml(QByteArrayView Html)
     ClassifyMaps();
 }
 
-bool THotzoniaParser::GetMapInfo(const QString& MapName, QString& ImageSource, qint32& MapSeq) const
+const TImg* THotzoniaParser::ImageUsing(const QString& MapName) const
 {
     const auto Img = std::find_if(FImgs.cbegin(), FImgs.cend(), [&](const TImg& Candidate) {
         return Candidate.UseMap == MapName;
     });
-    if (Img != FImgs.cend())
+    return Img != FImgs.cend() ? &*Img : nullptr;
+}
+
+bool THotzoniaParser::GetMapInfo(const QString& MapName, QString& ImageSource, qint32& MapSeq) const
+{
+    if (const TImg* Img = ImageUsing(MapName))
         ImageSource = Img->Src;
 
     bool Found = false;

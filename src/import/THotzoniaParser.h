@@ -49,8 +49,11 @@ struct TMapArea : TMouseKeyEvents
     qint32 MapSeq = 0;
     QString ParentMap; // name of the most recent map tag before the area
     QString Name;
+    QString Id;
+    QString DataName; // data-name, where HTML5 pages keep a name that cannot be an id
     QString Href;
     QString Alt;
+    QString Title;
     QString Target;
     TParsedShape Shape = shpUnknown;
     bool HasShape = false; // without a shape attribute an area is a rectangle by right
@@ -117,6 +120,8 @@ public:
     // when at least one area stands in a map of that exact name; MapSeq is then the
     // block of the map's first default area, or else of its last area.
     bool GetMapInfo(const QString& MapName, QString& ImageSource, qint32& MapSeq) const;
+    // The first image that refers to MapName exactly, or null.
+    const TImg* ImageUsing(const QString& MapName) const;
 
     // References of images whose map exists, in document order, one per image.
     const QStringList& UsableMaps() const { return FUsableMaps; }

@@ -37,6 +37,8 @@ TOpenedMap TMapPage::OpenMap(const QString& MapName) const
     Opened.LeftOut = Imported.LeftOut;
     // The page's image refers to the map by this name: saving must keep it.
     Opened.Map.SetMapName(MapName);
+    if (const TImg* Img = FParser.ImageUsing(MapName))
+        Opened.Map.SetPictureAltText(Img->Alt);
     if (ImageSource.isEmpty())
         Opened.Problem = TOpenProblem::NoImageInMap;
     else

@@ -48,8 +48,8 @@ public:
 
     // The map MapName (letter case significant) as a fresh map under that name, with
     // its areas, the page's default link and target, and the picture its image names
-    // where PicturePathFor finds it. With NoImageInMap the map holds its areas but
-    // no picture; with NoImageForMap nothing was read.
+    // where PicturePathFor finds it, with that image's alt text. With NoImageInMap the map holds
+    // its areas but no picture; with NoImageForMap nothing was read.
     TOpenedMap OpenMap(const QString& MapName) const;
 
     // What the user is told about a problem of this page or its map.

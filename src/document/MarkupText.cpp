@@ -1,0 +1,165 @@
+#include "document/MarkupText.h"
+
+#include <charconv>
+#include <iterator>
+#include <utility>
+
+void AppendAttributeValue(QString& Out, QStringView Value, TAmpersands Ampersands)
+{
+    const qsizetype Last = Value.size() - 1;
+    for (qsizetype I = 0; I <= Last; ++I) {
+        const QChar C = Value.at(I);
+        switch (C.unicode()) {
+        case u'"':
+            Out += QLatin1StringView("&quot;");
+            break;
+        case u'\'':
+            Out += QLatin1StringView("&#39;");
+            break;
+        case u'\r':
+            Out += QLatin1StringView("&#13;");
+            break;
+        case u'\n':
+            Out += QLatin1StringView("&#10;");
+            break;
+        case u'&':
+            if (Ampersands == TAmpersands::Escaped)
+                Out += QLatin1StringView("&amp;");
+            else
+                Out += C;
+            break;
+        case u'\\':
+            // Readers of old pages take a backslash before the closing quote as an
+            // escaped quote, which would swallow the rest of the tag.
+            if (I == Last)
+                Out += QLatin1StringView("&#92;");
+            else
+                Out += C;
+            break;
+        default:
+            Out += C;
+        }
+    }
+}
+
+void AppendElementText(QString& Out, QStringView Text)
+{
+    for (QChar C : Text) {
+        switch (C.unicode()) {
+        case u'&':
+            Out += QLatin1StringView("&amp;");
+            break;
+        case u'<':
+            Out += QLatin1StringView("&lt;");
+            break;
+        case u'>':
+            Out += QLatin1StringView("&gt;");
+            break;
+        default:
+            Out += C;
+        }
+    }
+}
+
+void AppendStatusScriptText(QString& Out, QStringView Text)
+{
+    for (QChar C : Text) {
+        switch (C.unicode()) {
+        case u'\\':
+            Out += QLatin1StringView("\\\\");
+            break;
+        case u'\'':
+            Out += QLatin1StringView("\\x27");
+            break;
+        case u'"':
+            Out += QLatin1StringView("\\x22");
+            break;
+        case u'\r':
+            Out += QLatin1StringView("\\x0d");
+            break;
+        case u'\n':
+            Out += QLatin1StringView("\\x0a");
+            break;
+        default:
+            Out += C;
+        }
+    }
+}
+
+void AppendScriptString(QString& Out, QStringView Text)
+{
+    Out += u'"';
+    for (QChar C : Text) {
+        if (C == u'<')
+            Out += QLatin1StringView("\\x3c");
+        else
+            AppendStatusScriptText(Out, QStringView(&C, 1));
+    }
+    Out += u'"';
+}
+
+void AppendNumber(QString& Out, qint64 Value)
+{
+    char Digits[24];
+    const auto Written = std::to_chars(std::begin(Digits), std::end(Digits), Value);
+    Out += QLatin1StringView(Digits, Written.ptr);
+}
+
+void AppendCoordinates(QString& Out, const TAreaRec& Area)
+{
+    const auto List = [&Out](std::initializer_list<qint32> Values) {
+        bool First = true;
+        for (qint32 Value : Values) {
+            if (!std::exchange(First, false))
+                Out += u',';
+            AppendNumber(Out, Value);
+        }
+    };
+    switch (Area.Style) {
+    case asRectangle:
+        List({Area.Box->Left, Area.Box->Top, Area.Box->Right, Area.Box->Bottom});
+        break;
+    case asCircle: {
+        const TCircleGeometry Circle = CircleGeometry(*Area.Circle);
+        List({Circle.CentreX, Circle.CentreY, Circle.Radius});
+        break;
+    }
+    case asPolygon: {
+        bool First = true;
+        for (QPoint Point : Area.Poly->Points) {
+            if (!std::exchange(First, false))
+                Out += u',';
+            AppendNumber(Out, Point.x());
+            Out += u',';
+            AppendNumber(Out, Point.y());
+        }
+        break;
+    }
+    case asNone:
+    case asTraceRegion:
+        break;
+    }
+}
+
+QLatin1StringView ShapeKeyword(TAreaStyle Style)
+{
+    switch (Style) {
+    case asRectangle:
+        return QLatin1StringView("rect");
+    case asCircle:
+        return QLatin1StringView("circle");
+    case asPolygon:
+        return QLatin1StringView("poly");
+    case asNone:
+    case asTraceRegion:
+        break;
+    }
+    return QLatin1StringView();
+}
+
+qsizetype AreaCodeSizeGuess(const TAreaRec& Area)
+{
+    const qsizetype Coordinates = Area.Style == asPolygon ? 12 * Area.Poly->Points.size() : 48;
+    return 120 + Coordinates + Area.Name.size() + Area.URL.size() + Area.AltText.size() +
+           2 * Area.MouseOverText.size() + Area.Target.size();
+}
