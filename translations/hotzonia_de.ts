@@ -207,6 +207,13 @@
     </message>
 </context>
 <context>
+    <name>TCodeStyleMenu</name>
+    <message>
+        <source>Code St&amp;yle</source>
+        <translation>&amp;Codestil</translation>
+    </message>
+</context>
+<context>
     <name>THotzoniaCommandLine</name>
     <message>
         <source>%1 - an editor for HTML client-side image maps.</source>
@@ -730,6 +737,14 @@ Eigenschaft angezeigt.</translation>
         <source>Edit Map Property</source>
         <translation>Imagemap-Eigenschaft bearbeiten</translation>
     </message>
+    <message>
+        <source>Picture Alt Text</source>
+        <translation>Alternativtext des Bildes</translation>
+    </message>
+    <message>
+        <source>(Recommended) What the picture shows, for people who cannot see it. Written as the picture&apos;s alt text in the HTML5, Responsive and SVG styles; the classic code has no place for it.</source>
+        <translation>(Empfohlen) Was das Bild zeigt, für Menschen, die es nicht sehen können. Wird in den Stilen HTML5, Responsiv und SVG als Alternativtext des Bildes geschrieben; der klassische Code hat dafür keinen Platz.</translation>
+    </message>
 </context>
 <context>
     <name>THotzoniaSettings</name>
@@ -771,6 +786,22 @@ Eigenschaft angezeigt.</translation>
     <message>
         <source>SVG</source>
         <translation>SVG</translation>
+    </message>
+    <message>
+        <source>The markup this program has always written, byte for byte.</source>
+        <translation>Das Markup, das dieses Programm seit jeher schreibt, Byte für Byte.</translation>
+    </message>
+    <message>
+        <source>Valid HTML5 for today&apos;s browsers; the areas fit the picture at its own size.</source>
+        <translation>Gültiges HTML5 für heutige Browser; die Bereiche passen zum Bild in seiner eigenen Größe.</translation>
+    </message>
+    <message>
+        <source>HTML5 whose picture scales with the page, with a small script that keeps the areas on it.</source>
+        <translation>HTML5, dessen Bild mit der Seite skaliert, mit einem kleinen Skript, das die Bereiche auf dem Bild hält.</translation>
+    </message>
+    <message>
+        <source>An SVG picture with a link for each area; it scales with the page without a script.</source>
+        <translation>Ein SVG-Bild mit einem Link für jeden Bereich; es skaliert ohne Skript mit der Seite.</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1503,10 @@ Ihre Wiederherstellungsdatei wurde aufbewahrt als:
         <source>%1 other findings</source>
         <translation>%1 weitere Befunde</translation>
     </message>
+    <message>
+        <source>Copy Map</source>
+        <translation>Imagemap kopieren</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHotzoniaOptions</name>
@@ -1542,6 +1577,14 @@ Bitte wählen Sie eine vorhandene Datei aus oder leeren Sie das Feld „Bevorzug
     <message>
         <source>How far a colour may be from the clicked one to belong to the traced region</source>
         <translation>Wie weit eine Farbe von der angeklickten abweichen darf, um zur nachgezeichneten Region zu gehören</translation>
+    </message>
+    <message>
+        <source> Map Code </source>
+        <translation> Code der Imagemap </translation>
+    </message>
+    <message>
+        <source>Code st&amp;yle:</source>
+        <translation>Code&amp;stil:</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,13 @@
     </message>
 </context>
 <context>
+    <name>TCodeStyleMenu</name>
+    <message>
+        <source>Code St&amp;yle</source>
+        <translation>St&amp;yle du code</translation>
+    </message>
+</context>
+<context>
     <name>THotzoniaCommandLine</name>
     <message>
         <source>%1 - an editor for HTML client-side image maps.</source>
@@ -302,7 +309,7 @@
     <message>
         <source>With --export-map: the style of the code, one of %1; classic, the default, is the editor&apos;s long-standing markup, byte for byte.</source>
         <extracomment>%1 lists the style names, which are typed as they are</extracomment>
-        <translation>Avec --export-map : le style du code, parmi %1 ; classic, le style par défaut, est le balisage historique de l’éditeur, octet pour octet.</translation>
+        <translation>Avec --export-map&#xa0;: le style du code, parmi %1&#xa0;; classic, le style par défaut, est le balisage historique de l’éditeur, octet pour octet.</translation>
     </message>
     <message>
         <source>--map, --page and --style go with --export-map FILE.</source>
@@ -310,21 +317,21 @@
     </message>
     <message>
         <source>Unknown style &apos;%1&apos;; use one of %2.</source>
-        <translation>Style « %1 » inconnu ; utilisez l’un de ceux-ci : %2.</translation>
+        <translation>Style «&#xa0;%1&#xa0;» inconnu&#xa0;; utilisez l’un de ceux-ci&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; cannot be read; the SVG is sized to hold the areas, %2 by %3 pixels.</source>
-        <translation>L’image « %1 » ne peut pas être lue ; le SVG prend la taille qui contient toutes les zones : %2 sur %3 pixels.</translation>
+        <translation>L’image «&#xa0;%1&#xa0;» ne peut pas être lue&#xa0;; le SVG prend la taille qui contient toutes les zones&#xa0;: %2 sur %3 pixels.</translation>
     </message>
     <message>
         <source>1 area of the map &quot;%1&quot; covers nothing and is left out of the %2 code, which knows no such area.</source>
         <extracomment>%2 is the style&apos;s name</extracomment>
-        <translation>1 zone de la carte « %1 » ne couvre rien et est omise du code %2, qui ne connaît pas de telle zone.</translation>
+        <translation>1 zone de la carte «&#xa0;%1&#xa0;» ne couvre rien et est omise du code %2, qui ne connaît pas de telle zone.</translation>
     </message>
     <message>
         <source>%1 areas of the map &quot;%2&quot; cover nothing and are left out of the %3 code, which knows no such area.</source>
         <extracomment>%3 is the style&apos;s name</extracomment>
-        <translation>%1 zones de la carte « %2 » ne couvrent rien et sont omises du code %3, qui ne connaît pas de telles zones.</translation>
+        <translation>%1 zones de la carte «&#xa0;%2&#xa0;» ne couvrent rien et sont omises du code %3, qui ne connaît pas de telles zones.</translation>
     </message>
 </context>
 <context>
@@ -730,6 +737,14 @@ ici.</translation>
         <source>Edit Map Property</source>
         <translation>Modifier une propriété de la carte</translation>
     </message>
+    <message>
+        <source>Picture Alt Text</source>
+        <translation>Texte alternatif de l’image</translation>
+    </message>
+    <message>
+        <source>(Recommended) What the picture shows, for people who cannot see it. Written as the picture&apos;s alt text in the HTML5, Responsive and SVG styles; the classic code has no place for it.</source>
+        <translation>(Recommandé) Ce que montre l’image, pour les personnes qui ne peuvent pas la voir. Écrit comme texte alternatif de l’image dans les styles HTML5, Adaptatif et SVG ; le code classique n’a pas de place pour lui.</translation>
+    </message>
 </context>
 <context>
     <name>THotzoniaSettings</name>
@@ -771,6 +786,22 @@ ici.</translation>
     <message>
         <source>SVG</source>
         <translation>SVG</translation>
+    </message>
+    <message>
+        <source>The markup this program has always written, byte for byte.</source>
+        <translation>Le balisage que ce programme a toujours écrit, octet pour octet.</translation>
+    </message>
+    <message>
+        <source>Valid HTML5 for today&apos;s browsers; the areas fit the picture at its own size.</source>
+        <translation>Du HTML5 valide pour les navigateurs d’aujourd’hui ; les zones correspondent à l’image à sa taille d’origine.</translation>
+    </message>
+    <message>
+        <source>HTML5 whose picture scales with the page, with a small script that keeps the areas on it.</source>
+        <translation>Du HTML5 dont l’image s’adapte à la page, avec un petit script qui garde les zones sur l’image.</translation>
+    </message>
+    <message>
+        <source>An SVG picture with a link for each area; it scales with the page without a script.</source>
+        <translation>Une image SVG avec un lien pour chaque zone ; elle s’adapte à la page sans script.</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1503,10 @@ Son fichier de récupération a été conservé sous&#xa0;:
         <source>%1 other findings</source>
         <translation>%1 autres constatations</translation>
     </message>
+    <message>
+        <source>Copy Map</source>
+        <translation>Copier la carte</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHotzoniaOptions</name>
@@ -1542,6 +1577,14 @@ Veuillez choisir un fichier existant ou vider le champ «&#xa0;Navigateur préf�
     <message>
         <source>How far a colour may be from the clicked one to belong to the traced region</source>
         <translation>Écart permis entre une couleur et celle du pixel cliqué pour appartenir à la région tracée</translation>
+    </message>
+    <message>
+        <source> Map Code </source>
+        <translation> Code de la carte </translation>
+    </message>
+    <message>
+        <source>Code st&amp;yle:</source>
+        <translation>St&amp;yle du code :</translation>
     </message>
 </context>
 <context>

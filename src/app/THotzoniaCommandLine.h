@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/MapCodeStyle.h"
+#include "support/MapCodeStyle.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -234,6 +234,13 @@ void THotzoniaPropertyPanels::CreateMapGrid(QWidget* Parent)
                             .MaxLength = MaxAreaTextLength,
                             .Choices = TargetChoices(),
                             .Hint = tr("(Optional) Default Target for non-area clicks")});
+    erMapPropPictureAlt = &vgMapProp->AddRow(
+        {.Tag = mgPictureAltText,
+         .Caption = tr("Picture Alt Text"),
+         .MaxLength = MaxAreaTextLength,
+         .Hint = tr("(Recommended) What the picture shows, for people who cannot see it. "
+                    "Written as the picture's alt text in the HTML5, Responsive and SVG "
+                    "styles; the classic code has no place for it.")});
     vgMapProp->OnEditing = [this](TPropertyRow& Row) { ShowRowHint(Row); };
     vgMapProp->OnEdited = [this](TPropertyRow& Row) { vgMapPropEdited(Row); };
     vgMapProp->OnCloseUp = [this](TPropertyRow&) { erMapPropDefTargetEditPropertiesCloseUp(); };
@@ -349,6 +356,7 @@ void THotzoniaPropertyPanels::RefreshMapGrid()
     erMapPropName->SetValue(FEditor.Map().MapName());
     erMapPropDefUrl->SetValue(FEditor.Map().DefaultURL());
     erMapPropDefTarget->SetValue(FEditor.Map().DefaultTarget());
+    erMapPropPictureAlt->SetValue(FEditor.Map().PictureAltText());
 }
 
 void THotzoniaPropertyPanels::RefreshImageGrid()
@@ -450,7 +458,7 @@ void THotzoniaPropertyPanels::vgMapPropEdited(TPropertyRow& Row)
     const bool WritesMap = vgMapProp->isEnabled();
     const auto MapTexts = [this] {
         return QStringList{FEditor.Map().MapName(), FEditor.Map().DefaultURL(),
-                           FEditor.Map().DefaultTarget()};
+                           FEditor.Map().DefaultTarget(), FEditor.Map().PictureAltText()};
     };
     const QStringList Before = MapTexts();
     if (WritesMap) {
@@ -461,6 +469,8 @@ void THotzoniaPropertyPanels::vgMapPropEdited(TPropertyRow& Row)
             FEditor.Map().SetDefaultURL(Value);
         else if (&Row == erMapPropDefTarget)
             FEditor.Map().SetDefaultTarget(Value);
+        else if (&Row == erMapPropPictureAlt)
+            FEditor.Map().SetPictureAltText(Value);
     }
     FEditor.Map().RegenerateHTML();
     RefreshPanels(rpMapGrid);

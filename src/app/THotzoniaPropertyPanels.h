@@ -38,7 +38,8 @@ enum TMapGridRow : int
 {
     mgName,
     mgDefaultURL,
-    mgDefaultTarget
+    mgDefaultTarget,
+    mgPictureAltText
 };
 
 // The image grid's rows, tagged from the top.
@@ -157,6 +158,7 @@ private:
     TPropertyRow* erMapPropName = nullptr;
     TPropertyRow* erMapPropDefUrl = nullptr;
     TPropertyRow* erMapPropDefTarget = nullptr;
+    TPropertyRow* erMapPropPictureAlt = nullptr;
     TPropertyRow* erImgPropFileName = nullptr;
     TPropertyRow* erImgPropFileType = nullptr;
     TPropertyRow* erImgPropSize = nullptr;

@@ -94,6 +94,7 @@ void TfrmHotzoniaMain::FormCreate()
     FRecentFiles->SetFileName(TMRUList::DefaultFileName());
 
     ApplyAreaColors();
+    ApplyCodeStyle();
 
     if (!QFileInfo::exists(LayoutFileName())) {
         CenterForm(this);

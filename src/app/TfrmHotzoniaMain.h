@@ -28,6 +28,7 @@ class TMapPage;
 class TRuler;
 class TMRUList;
 class QWebEngineView;
+class TCodeStyleMenu;
 class TPreviewPage;
 class TRecoveryFolder;
 class TRecoveryKeeper;
@@ -143,6 +144,11 @@ public:
     QString PreviewFolder() const;
     // The map code, as a page would hold it, goes to the clipboard as plain text.
     void CopyMapToClipboard();
+    // What to ask the map for: its code or a whole page in the chosen code style.
+    TMapCodeRequest CodeRequest(bool WholePage, const QString& Title,
+                                const QString& ImageSource = QString()) const;
+    // The user chose another code style: it is kept with the options and shown at once.
+    void ChooseCodeStyle(TMapCodeStyle Style);
     // The Preview page's browser; null until the Preview page was first shown.
     QWebEngineView* PreviewBrowser() const { return ewbPreview; }
 
@@ -198,6 +204,9 @@ private:
     void ShowAbout();
     // The three hatch colours from the options.
     void ApplyAreaColors();
+    // The code style from the options: checked in its menu, written in the HTML pane
+    // and on the Preview page.
+    void ApplyCodeStyle();
     void ToggleDockable();
     void FocusGrid(QDockWidget* Dock, TPropertyGrid& Grid);
     void SetDockSizes(int HtmlHeight, int PropertiesWidth);
@@ -254,6 +263,7 @@ private:
     QMenu* miRecentItems = nullptr;
     QAction* miSaveItems = nullptr; // the main toolbar's drop-downs
     QAction* miTestItems = nullptr;
+    TCodeStyleMenu* miCodeStyle = nullptr; // shared by every place code is made
     QMenu* pumContext = nullptr;
     QMenu* pumHTML = nullptr;
     QList<QDockWidget*> FDocks; // area, map, image, hint, HTML

@@ -2,6 +2,7 @@
 // rules that enable them.
 #include "app/TfrmHotzoniaMain.h"
 
+#include "app/TCodeStyleMenu.h"
 #include "app/TCommandIcons.h"
 #include "app/THtmlPane.h"
 #include "app/TPreviewPage.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr int Separator = 0;
+// Stands for the code style menu among the commands of a menu.
+constexpr int CodeStyleItems = -1;
 
 } // namespace
 
@@ -78,6 +81,7 @@ void TfrmHotzoniaMain::CreateCommands()
              // Areas take the new colours the next time they are shown in a state.
              if (ShowOptionsDialog(this)) {
                  ApplyAreaColors();
+                 ApplyCodeStyle();
                  FEditor->update();
                  FEditor->ShowToolPrompt();
              }
@@ -180,6 +184,8 @@ void TfrmHotzoniaMain::AddItems(QWidget* Target, const QList<int>& Tags)
             auto* Line = new QAction(Target);
             Line->setSeparator(true);
             Target->addAction(Line);
+        } else if (Tag == CodeStyleItems) {
+            Target->addAction(miCodeStyle->menuAction());
         } else {
             Target->addAction(Command(Tag));
         }
@@ -188,6 +194,8 @@ void TfrmHotzoniaMain::AddItems(QWidget* Target, const QList<int>& Tags)
 
 void TfrmHotzoniaMain::CreateMenus()
 {
+    miCodeStyle = new TCodeStyleMenu(this);
+    connect(miCodeStyle, &TCodeStyleMenu::StyleChosen, this, &TfrmHotzoniaMain::ChooseCodeStyle);
     QMenu* File = AddMenu(tr("&File"), {cmNew, cmOpenFromHTML, cmWizard, Separator, cmClose,
                                         Separator, cmSave, cmSaveAs, Separator});
     miRecentItems = File->addMenu(tr("&Recent Files"));
@@ -201,7 +209,7 @@ void TfrmHotzoniaMain::CreateMenus()
     AddMenu(tr("&Areas"), {cmUndo, cmRedo, Separator, cmCut, cmCopy, cmPaste, Separator, cmDelete,
                            Separator, cmBringToFront, cmSendToBack, Separator, cmAreaProperties});
     AddMenu(tr("&Document"), {cmImageInfo, Separator, cmChangeImage, Separator, cmCopyMap,
-                              Separator, cmMapProperties});
+                              CodeStyleItems, Separator, cmMapProperties});
     AddMenu(tr("&Tools"), {cmTestDefault, cmTestFavorite, Separator, cmOptions});
     AddMenu(tr("&Help"), {cmHelpContents, cmHelpOnline, Separator, cmAbout});
 
@@ -215,7 +223,7 @@ void TfrmHotzoniaMain::CreateMenus()
               cmZoomNormal});
     pumHTML = new QMenu(this);
     pumHTML->setObjectName(QStringLiteral("pumHTML"));
-    AddItems(pumHTML, {cmCopyHtml, cmHTMLSelectAll, Separator, cmCopyMap});
+    AddItems(pumHTML, {cmCopyHtml, cmHTMLSelectAll, Separator, cmCopyMap, CodeStyleItems});
 }
 
 QToolBar* TfrmHotzoniaMain::AddToolBar(const QString& Name, const QString& Title,
@@ -255,11 +263,11 @@ void TfrmHotzoniaMain::CreateToolBars()
     Recent->setPopupMode(QToolButton::InstantPopup);
     Main->addWidget(Recent);
     AddItems(Main, {Separator});
-    miSaveItems =
-        DropDown(Main, QStringLiteral("miSaveItems"), tr("Save Items"), {cmSave, cmSaveAs});
+    miSaveItems = DropDown(Main, QStringLiteral("miSaveItems"), tr("Save Items"),
+                           {cmSave, cmSaveAs, Separator, CodeStyleItems});
     AddItems(Main, {Separator, cmImageInfo, Separator, cmOptions});
     miTestItems = DropDown(Main, QStringLiteral("miTestItems"), tr("Test In Browser"),
-                           {cmTestDefault, cmTestFavorite});
+                           {cmTestDefault, cmTestFavorite, Separator, CodeStyleItems});
 
     for (QToolBar* Bar : {dbcDesign, dbcPreview}) {
         Bar->setMovable(false);
@@ -267,15 +275,17 @@ void TfrmHotzoniaMain::CreateToolBars()
         Bar->setContextMenuPolicy(Qt::PreventContextMenu);
     }
     AddItems(dbcDesign,
-             {cmRectangle, cmCircle,  cmPolygon,    cmTraceRegion,    cmSelectArrow,   Separator,
-              cmUndo,      cmRedo,    Separator,    cmAreaProperties, Separator,       cmCut,
-              cmCopy,      cmPaste,   cmDelete,     Separator,        cmRuler,         Separator,
-              cmZoomIn,    cmZoomOut, cmZoomNormal, Separator,        cmMapProperties, cmCopyMap});
+             {cmRectangle, cmCircle,  cmPolygon,    cmTraceRegion,    cmSelectArrow,  Separator,
+              cmUndo,      cmRedo,    Separator,    cmAreaProperties, Separator,      cmCut,
+              cmCopy,      cmPaste,   cmDelete,     Separator,        cmRuler,        Separator,
+              cmZoomIn,    cmZoomOut, cmZoomNormal, Separator,        cmMapProperties});
+    DropDown(dbcDesign, QStringLiteral("miCopyMapItems"), tr("Copy Map"),
+             {cmCopyMap, Separator, CodeStyleItems});
     dbcPreview->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     AddItems(dbcPreview, {cmPreviewBack, cmPreviewForward, Separator, cmPreviewStop, Separator,
                           cmPreviewRefresh, Separator});
     DropDown(dbcPreview, QStringLiteral("miTestInBrowser2"), tr("Test In Browser"),
-             {cmTestDefault, cmTestFavorite});
+             {cmTestDefault, cmTestFavorite, Separator, CodeStyleItems});
 }
 
 void TfrmHotzoniaMain::MenuClick(QAction* Item)

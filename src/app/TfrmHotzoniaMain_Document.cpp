@@ -195,7 +195,8 @@ bool TfrmHotzoniaMain::SaveMapAs()
 bool TfrmHotzoniaMain::WritePage(const QString& FileName)
 {
     QString Page;
-    FEditor->Map().GenerateOwnHTML(QStringLiteral("Quillfern Hotzonia map file"), true, Page);
+    FEditor->Map().GenerateOwnHTML(CodeRequest(true, QStringLiteral("Quillfern Hotzonia map file")),
+                                   Page);
     QString Error;
     // The page is replaced all at once: a failed write leaves the old page intact.
     if (!WriteTextFile(Page, FileName, &Error)) {

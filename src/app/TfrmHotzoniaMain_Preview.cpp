@@ -1,10 +1,12 @@
 // Testing the map: temporary pages for the browsers and the Preview page, the
 // Preview page's browser and copying the map code to the clipboard.
+#include "app/TCodeStyleMenu.h"
 #include "app/TPreviewPage.h"
 #include "app/TfrmHotzoniaMain.h"
 
 #include "editor/THotzoniaPanel.h"
 #include "support/FileHelpers.h"
+#include "support/THotzoniaSettings.h"
 #include "support/widgets/ShellHelpers.h"
 #include "support/widgets/TPrompter.h"
 
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -72,7 +75,8 @@ void TfrmHotzoniaMain::TestInBrowser(TBrowserKind Kind, const QString& Program,
     const QString PictureAddress =
         QUrl::fromLocalFile(FEditor->Map().GraphicFilename()).toString(QUrl::FullyEncoded);
     QString Page;
-    FEditor->Map().GenerateOwnHTML(QStringLiteral("Test Preview Page"), true, Page, PictureAddress);
+    FEditor->Map().GenerateOwnHTML(
+        CodeRequest(true, QStringLiteral("Test Preview Page"), PictureAddress), Page);
     QString Error;
     if (!WriteTextFile(Page, PageName, &Error)) {
         ShowInformation(Error, this);
@@ -104,12 +108,43 @@ void TfrmHotzoniaMain::CopyMapToClipboard()
         return;
     }
     QString Code;
-    FEditor->Map().GenerateOwnHTML(QStringLiteral("not used"), false, Code);
+    FEditor->Map().GenerateOwnHTML(CodeRequest(false, QString()), Code);
     QGuiApplication::clipboard()->setText(Code);
     ShowInformation(tr("Your map has been copied to the clipboard.\n\nYou can now "
                        "paste it into the Quillfern HTML Editor\nor any other HTML "
                        "editor or HTML file."),
                     this);
+}
+
+TMapCodeRequest TfrmHotzoniaMain::CodeRequest(bool WholePage, const QString& Title,
+                                              const QString& ImageSource) const
+{
+    // A page's language is taken to be the desktop's: the author's own.
+    return {.Style = Settings().MapCodeStyle(),
+            .WholePage = WholePage,
+            .Title = Title,
+            .ImageSource = ImageSource,
+            .Language = QLocale::system().bcp47Name()};
+}
+
+void TfrmHotzoniaMain::ChooseCodeStyle(TMapCodeStyle Style)
+{
+    Settings().SetMapCodeStyle(Style);
+    ApplyCodeStyle();
+}
+
+void TfrmHotzoniaMain::ApplyCodeStyle()
+{
+    const TMapCodeStyle Style = Settings().MapCodeStyle();
+    miCodeStyle->SetStyle(Style);
+    if (FEditor->Map().CodeStyle() == Style)
+        return;
+    FEditor->Map().SetCodeStyle(Style);
+    if (FEditor->Map().GraphicFilename().isEmpty())
+        return;
+    FEditor->Map().RegenerateHTML();
+    if (pcMain->currentWidget() == tsPreview)
+        ShowPreviewPage(true);
 }
 
 // The Preview page's browser -------------------------------------------------------

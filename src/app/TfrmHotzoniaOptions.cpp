@@ -8,6 +8,7 @@
 #include "support/widgets/TPrompter.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr QSize ClientSize(492, 360);
+constexpr QSize ClientSize(492, 440);
 constexpr QSize SampleSize(205, 25);
 
 } // namespace
@@ -82,6 +83,26 @@ TfrmHotzoniaOptions::TfrmHotzoniaOptions(QWidget* Owner) : QDialog(Owner)
     TraceRow->addWidget(spnTraceTolerance);
     TraceRow->addStretch(1);
     Layout->addWidget(grpTrace);
+
+    auto* grpCode = new QGroupBox(tr(" Map Code "), this);
+    auto* CodeRows = new QGridLayout(grpCode);
+    auto* lblCodeStyle = new QLabel(tr("Code st&yle:"), grpCode);
+    CodeRows->addWidget(lblCodeStyle, 0, 0);
+    cboCodeStyle = new QComboBox(grpCode);
+    cboCodeStyle->setObjectName(QStringLiteral("cboCodeStyle"));
+    for (TMapCodeStyle Style : MapCodeStyles)
+        cboCodeStyle->addItem(MapCodeStyleCaption(Style), int(Style));
+    lblCodeStyle->setBuddy(cboCodeStyle);
+    CodeRows->addWidget(cboCodeStyle, 0, 1);
+    CodeRows->setColumnStretch(2, 1);
+    lblCodeStyleHint = new QLabel(grpCode);
+    lblCodeStyleHint->setObjectName(QStringLiteral("lblCodeStyleHint"));
+    lblCodeStyleHint->setWordWrap(true);
+    CodeRows->addWidget(lblCodeStyleHint, 1, 0, 1, 3);
+    connect(cboCodeStyle, &QComboBox::currentIndexChanged, this, [this](int Index) {
+        lblCodeStyleHint->setText(MapCodeStyleDescription(TMapCodeStyle(Index)));
+    });
+    Layout->addWidget(grpCode);
     Layout->addStretch(1);
 
     const TDialogButtons Buttons = NewOkCancelButtons(*this, tr("OK"), QStringLiteral("btnOk"));
@@ -99,6 +120,8 @@ TfrmHotzoniaOptions::TfrmHotzoniaOptions(QWidget* Owner) : QDialog(Owner)
     editFavBrowser->setText(Settings().FavoriteBrowser());
     chkShowOnStartup->setChecked(Settings().ShowWizardOnStart());
     spnTraceTolerance->setValue(Settings().TraceTolerance());
+    cboCodeStyle->setCurrentIndex(int(Settings().MapCodeStyle()));
+    lblCodeStyleHint->setText(MapCodeStyleDescription(Settings().MapCodeStyle()));
     chkShowOnStartup->setText(tr("Show Wizard each time %1 Starts").arg(ProductInfo::Name()));
 
     SetFixedClientSize(*this, ClientSize);
@@ -168,6 +191,7 @@ void TfrmHotzoniaOptions::StoreSettings() const
     Settings().SetFavoriteBrowser(editFavBrowser->text());
     Settings().SetShowWizardOnStart(chkShowOnStartup->isChecked());
     Settings().SetTraceTolerance(spnTraceTolerance->value());
+    Settings().SetMapCodeStyle(TMapCodeStyle(cboCodeStyle->currentData().toInt()));
 }
 
 bool ShowOptionsDialog(QWidget* Owner)

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,8 @@ private:
     QCheckBox* chkOverwriteWarning = nullptr;
     QCheckBox* chkShowOnStartup = nullptr;
     QSpinBox* spnTraceTolerance = nullptr;
+    QComboBox* cboCodeStyle = nullptr;
+    QLabel* lblCodeStyleHint = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "document/MapCodeStyle.h"
 #include "document/TAreaTypes.h"
+#include "document/TMapDocument.h"
+#include "support/MapCodeStyle.h"
 
 #include <QString>
-
-class TMapDocument;
 
 // The code of Map in one of the newer styles (HTML5, Responsive or SVG), or a whole
 // page around it, its picture named ImageSource.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "document/AreaGeometry.h"
-#include "document/MapCodeStyle.h"
 #include "document/TAreaTypes.h"
+#include "support/MapCodeStyle.h"
 
 #include <QList>
 #include <QSize>
@@ -38,6 +38,19 @@ QString CleanAttr(const QString& Value);
 // A text as written inside the single-quoted script string window.status='...': a
 // backslash, both quotes, CR and LF become \\ \x27 \x22 \x0d \x0a.
 QString StatusScriptText(const QString& Text);
+
+// What to write for a map: its code alone or a whole page, and in which style.
+struct TMapCodeRequest
+{
+    TMapCodeStyle Style = TMapCodeStyle::Classic;
+    bool WholePage = false;
+    // The page's title.
+    QString Title = {};
+    // How the code names the picture; empty for the picture's file name.
+    QString ImageSource = {};
+    // The language a whole page of the newer styles declares (its lang attribute).
+    QString Language = QStringLiteral("en");
+};
 
 // One image map apart from its picture: the areas in creation order with their hit
 // regions and texts, the map's own properties, and the HTML generated from them.

@@ -10,9 +10,11 @@
 namespace {
 
 // "HZRECOVR", then a 16-bit version; a reader refuses versions it does not know.
+// Version 2 added the picture's alt text after the border.
 constexpr char Magic[] = "HZRECOVR";
 constexpr qsizetype MagicSize = sizeof(Magic) - 1;
-constexpr quint16 FormatVersion = 1;
+constexpr quint16 FormatVersion = 2;
+constexpr quint16 OldestVersion = 1;
 
 // The zooms the editor shows, in hundredths.
 constexpr qint32 ZoomSteps[] = {25, 50, 100, 200, 400, 800};
@@ -185,6 +187,7 @@ QByteArray TRecoveryFile::Encode(const TRecoveredMap& Content)
     Out.Text(Map.DefaultURL());
     Out.Text(Map.DefaultTarget());
     Out.Number(qint32(Map.Border()));
+    Out.Text(Map.PictureAltText());
     Out.Number(quint32(Map.AreaCount()));
     for (int I = 0; I < Map.AreaCount(); ++I)
         WriteArea(Out, Map.Area(I));
@@ -199,7 +202,7 @@ std::optional<TRecoveredMap> TRecoveryFile::Decode(QByteArrayView Bytes, QString
         return std::nullopt;
     }
     const quint16 Version = In.Number<quint16>();
-    if (!In.Failed() && Version != FormatVersion) {
+    if (!In.Failed() && (Version < OldestVersion || Version > FormatVersion)) {
         Error = tr("It was written by another version of the program (format %1).").arg(Version);
         return std::nullopt;
     }
@@ -228,6 +231,8 @@ std::optional<TRecoveredMap> TRecoveryFile::Decode(QByteArrayView Bytes, QString
     if (!In.Failed() && (Border < 0 || Border > 255))
         In.Fail(tr("the border width is out of range"));
     Map.SetBorder(Border);
+    if (Version >= 2)
+        Map.SetPictureAltText(In.Text(MaxTextBytes));
     const quint32 Count = In.Number<quint32>();
     if (!In.Failed() && Count > quint64(In.Remaining()) / MinAreaBytes)
         In.Fail(tr("it counts more areas than it can hold"));

@@ -51,6 +51,7 @@ void THotzoniaPanel::AdoptMap(TMapDocument Map)
     EndGestures();
     // The picture shown is the one the map names.
     Map.SetGraphicFilename(FMap.GraphicFilename());
+    Map.SetPictureSize(FMap.PictureSize());
     FMap.RestoreContent(Map, -1);
     update();
     FHistory.Start();
@@ -112,6 +113,7 @@ bool THotzoniaPanel::LoadGraphic(const QString& FileName, bool NewMap, QString& 
     if (!NewMap && KeptZoom > 0)
         FGraphicInfo.Zoom = KeptZoom;
     FMap.SetGraphicFilename(QFileInfo(FileName).absoluteFilePath());
+    FMap.SetPictureSize(QSize(FGraphicInfo.Width, FGraphicInfo.Height));
     SetDisplaySizeForZoom();
     ImageProgress(psEnding, 100);
 

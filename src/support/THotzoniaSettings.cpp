@@ -76,8 +76,12 @@ QByteArray THotzoniaSettings::ToStream() const
     WriteBoolean(Writer, "ShowWizardOnStart", FShowWizardOnStart);
     WriteInteger(Writer, "HTMLViewSize", FHTMLViewSize);
     WriteInteger(Writer, "PropViewSize", FPropViewSize);
-    // Last, so that a program that does not know it still reads everything before it.
+    // Added last, each after the one before, so that a program that does not know
+    // them still reads everything before them.
     WriteInteger(Writer, "TraceTolerance", FTraceTolerance);
+    Writer.WritePropertyName("MapCodeStyle");
+    const QLatin1StringView Style = MapCodeStyleKey(FMapCodeStyle);
+    Writer.WriteIdent(QByteArrayView(Style.data(), Style.size()));
     return Writer.Finish();
 }
 
@@ -126,6 +130,8 @@ bool THotzoniaSettings::ReadProperty(const QByteArray& Name, const TStreamValue&
         FTraceTolerance = Value.Integer;
         return true;
     }
+    if (Is("MapCodeStyle") && Value.Kind == TStreamValue::vkIdent)
+        return Assign(FMapCodeStyle, MapCodeStyleFromKey(Value.Text));
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/MapCodeStyle.h"
 #include "support/TColor.h"
 
 #include <QByteArray>
@@ -9,7 +10,7 @@
 
 struct TStreamValue;
 
-// The nine options kept between runs, and their options file: a binary component
+// The options kept between runs, and their options file: a binary component
 // stream in which every property is written, in the order declared here, except an
 // empty favourite browser. Nothing here writes the file by itself: the main window
 // loads it once at start and saves it once when it closes.
@@ -43,6 +44,10 @@ public:
     // from the clicked one for Trace Region to take it into the region.
     qint32 TraceTolerance() const { return FTraceTolerance; }
     void SetTraceTolerance(qint32 Value) { FTraceTolerance = std::clamp(Value, 0, 255); }
+    // The style the map's code is written in: shown in the HTML pane, saved, copied and
+    // tested.
+    TMapCodeStyle MapCodeStyle() const { return FMapCodeStyle; }
+    void SetMapCodeStyle(TMapCodeStyle Value) { FMapCodeStyle = Value; }
 
     bool operator==(const THotzoniaSettings&) const = default;
 
@@ -74,6 +79,7 @@ private:
     qint32 FHTMLViewSize = -1;
     qint32 FPropViewSize = -1;
     qint32 FTraceTolerance = 32;
+    TMapCodeStyle FMapCodeStyle = TMapCodeStyle::Classic;
 };
 
 // The program's options, created with the defaults on first use.

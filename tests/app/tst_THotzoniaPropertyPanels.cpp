@@ -18,7 +18,8 @@ enum TMapRow
 {
     mrName,
     mrDefaultURL,
-    mrDefaultTarget
+    mrDefaultTarget,
+    mrPictureAltText
 };
 
 enum TImageRow
@@ -356,6 +357,13 @@ void tst_THotzoniaPropertyPanels::mapEditsReachTheMapAndItsHtml()
     QCOMPARE(W.MapEdits, 2);
     QVERIFY(W.Html.last().contains("<map name=\"Floor plan\">"));
     QVERIFY(W.Html.last().contains("<area shape=\"default\" href=\"index.html\""));
+
+    // Only the newer styles have a place for the picture's alt text.
+    W.Editor->Map().SetCodeStyle(TMapCodeStyle::Html5);
+    TPanelsWindow::Type(W.MapRow(mrPictureAltText), "Ground floor & garden", true);
+    QCOMPARE(W.Editor->Map().PictureAltText(), "Ground floor & garden");
+    QCOMPARE(W.MapEdits, 3);
+    QVERIFY(W.Html.last().contains("usemap=\"#Floor plan\" alt=\"Ground floor &amp; garden\""));
 }
 
 void tst_THotzoniaPropertyPanels::commitPropertyEditsPostsEditsInProgress()
@@ -422,7 +430,7 @@ void tst_THotzoniaPropertyPanels::panelStates()
         QCOMPARE(W.Panels.AreaList().currentIndex(), -1);
     }
     if (mapEnabled)
-        QCOMPARE(TPanelsWindow::Values(W.Panels.MapGrid()), (QStringList{"NotNamed", "", ""}));
+        QCOMPARE(TPanelsWindow::Values(W.Panels.MapGrid()), (QStringList{"NotNamed", "", "", ""}));
     else
         QVERIFY(TPanelsWindow::AllEmpty(W.Panels.MapGrid()));
     QCOMPARE(TPanelsWindow::AllEmpty(W.Panels.ImageGrid()), !Picture);

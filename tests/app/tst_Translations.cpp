@@ -125,8 +125,8 @@ QString RepeatedMnemonics(const QStringList& Texts)
 // are: names, abbreviations and words the languages share.
 bool MayStayEnglish(const QString& Text, const QString& Language)
 {
-    static const QStringList Everywhere{u"HTML"_s, u"URL"_s, u"OK"_s,     u"JPEG"_s,
-                                        u"GIF"_s,  u"PNG"_s, u"Design"_s, u"Bitmap"_s};
+    static const QStringList Everywhere{u"HTML"_s, u"HTML5"_s, u"SVG"_s, u"URL"_s,    u"OK"_s,
+                                        u"JPEG"_s, u"GIF"_s,   u"PNG"_s, u"Design"_s, u"Bitmap"_s};
     static const QStringList German{u"Name"_s, u"Polygon"_s, u"Zoom"_s};
     static const QStringList French{u"Rectangle"_s,  u"Zoom"_s,     u"Options"_s,
                                     u"Options..."_s, u"Document"_s, u"Type"_s};

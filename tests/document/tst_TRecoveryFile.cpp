@@ -65,7 +65,7 @@ qsizetype AreaCountOffset(const TRecoveredMap& Content)
     const auto Text = [](const QString& Value) { return 4 + Value.toUtf8().size(); };
     return 8 + 2 + 8 + Text(Content.PictureFile) + Text(Content.PageFile) + 4 +
            Text(Content.Map.MapName()) + Text(Content.Map.DefaultURL()) +
-           Text(Content.Map.DefaultTarget()) + 4;
+           Text(Content.Map.DefaultTarget()) + 4 + Text(Content.Map.PictureAltText());
 }
 
 } // namespace
@@ -82,6 +82,7 @@ private Q_SLOTS:
     void damagedFilesAreNamed();
     void writingReplacesThePreviousCopyOnlyWhenComplete();
     void unreadableAndOversizedFilesAreRefused();
+    void copiesWrittenBeforeThePictureAltTextStillRead();
 };
 
 void tst_TRecoveryFile::roundTripKeepsTheWholeMap_data()
@@ -107,6 +108,7 @@ void tst_TRecoveryFile::roundTripKeepsTheWholeMap_data()
     Properties.SetDefaultURL(u"index.html?a=1&b=2"_s);
     Properties.SetDefaultTarget(u"_blank"_s);
     Properties.SetBorder(2);
+    Properties.SetPictureAltText(u"Ground floor & garden"_s);
     QTest::newRow("map properties, its page and the zoom")
         << Content(Properties, u"/home/ann/site/plan ü.html"_s, 0.25);
     QTest::newRow("a page's polygon of a single point")
@@ -128,6 +130,7 @@ void tst_TRecoveryFile::roundTripKeepsTheWholeMap()
     QCOMPARE(Read->Zoom, written.Zoom);
     QCOMPARE(Read->Changed, written.Changed);
     QCOMPARE(Read->Map.Border(), written.Map.Border());
+    QCOMPARE(Read->Map.PictureAltText(), written.Map.PictureAltText());
     QCOMPARE(MapDescription(Read->Map), MapDescription(written.Map));
     QCOMPARE(Html(Read->Map), Html(written.Map));
 }
@@ -161,8 +164,11 @@ void tst_TRecoveryFile::damagedFilesAreNamed_data()
     QTest::newRow("wrong magic") << QByteArray("HZRECOVX").append(Small.mid(8))
                                  << u"It is not a recovery file."_s;
     QTest::newRow("a later format version")
-        << QByteArray(Small).replace(8, 2, QByteArray("\x02\x00", 2))
-        << u"It was written by another version of the program (format 2)."_s;
+        << QByteArray(Small).replace(8, 2, QByteArray("\x03\x00", 2))
+        << u"It was written by another version of the program (format 3)."_s;
+    QTest::newRow("a format version before the first")
+        << QByteArray(Small).replace(8, 2, QByteArray("\x00\x00", 2))
+        << u"It was written by another version of the program (format 0)."_s;
     QTest::newRow("four billion areas in a few bytes")
         << WithNumber(Empty, CountAt, 0xFFFFFFFFu)
         << Damaged(u"it counts more areas than it can hold"_s);
@@ -182,11 +188,11 @@ void tst_TRecoveryFile::damagedFilesAreNamed_data()
     // Before the area count: the zoom, the name "NotNamed" (4 + 8 bytes), two empty
     // texts (4 each) and the border (4).
     QTest::newRow("a zoom the editor never shows")
-        << WithNumber(Empty, CountAt - 28, 300)
+        << WithNumber(Empty, CountAt - 32, 300)
         << Damaged(u"the zoom is not one the editor shows"_s);
-    // The name "NotNamed" stands 24 bytes before the area count.
+    // The name "NotNamed" stands 28 bytes before the area count.
     QTest::newRow("a text that is not UTF-8")
-        << QByteArray(Empty).replace(CountAt - 24, 12, QByteArray("\x08\0\0\0abc\xC3\x28xyz", 12))
+        << QByteArray(Empty).replace(CountAt - 28, 12, QByteArray("\x08\0\0\0abc\xC3\x28xyz", 12))
         << Damaged(u"a text is not valid UTF-8"_s);
 }
 
@@ -242,3 +248,20 @@ void tst_TRecoveryFile::unreadableAndOversizedFilesAreRefused()
 
 QTEST_GUILESS_MAIN(tst_TRecoveryFile)
 #include "tst_TRecoveryFile.moc"
+
+void tst_TRecoveryFile::copiesWrittenBeforeThePictureAltTextStillRead()
+{
+    // The first format has no alt text between the border and the area count.
+    const TRecoveredMap Written =
+        Content(MapOf({RectArea(1, 2, 30, 40, {.URL = u"a.html"_s})}), u"/site/a.html"_s);
+    const qsizetype AltTextAt = AreaCountOffset(Written) - 4;
+    const QByteArray FirstFormat = TRecoveryFile::Encode(Written)
+                                       .replace(8, 2, QByteArray("\x01\x00", 2))
+                                       .remove(AltTextAt, 4);
+    QString Error;
+    const std::optional<TRecoveredMap> Read = TRecoveryFile::Decode(FirstFormat, Error);
+    QVERIFY2(Read, qPrintable(Error));
+    QCOMPARE(Read->PageFile, Written.PageFile);
+    QCOMPARE(Read->Map.PictureAltText(), QString());
+    QCOMPARE(MapDescription(Read->Map), MapDescription(Written.Map));
+}

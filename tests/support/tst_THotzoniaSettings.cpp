@@ -7,7 +7,8 @@ Q_DECLARE_METATYPE(THotzoniaSettings)
 char* toString(const THotzoniaSettings& S)
 {
     return QTest::toString(QStringLiteral("{browser \"%1\", over %2, regular %3, selected %4, "
-                                          "warning %5, wizard %6, html %7, prop %8, tolerance %9}")
+                                          "warning %5, wizard %6, html %7, prop %8, tolerance %9, "
+                                          "style %10}")
                                .arg(S.FavoriteBrowser())
                                .arg(S.ColorMouseOver(), 0, 16)
                                .arg(S.ColorRegular(), 0, 16)
@@ -16,7 +17,8 @@ char* toString(const THotzoniaSettings& S)
                                .arg(S.ShowWizardOnStart())
                                .arg(S.HTMLViewSize())
                                .arg(S.PropViewSize())
-                               .arg(S.TraceTolerance()));
+                               .arg(S.TraceTolerance())
+                               .arg(MapCodeStyleKey(S.MapCodeStyle())));
 }
 
 namespace {
@@ -58,7 +60,8 @@ QByteArray ExampleFile()
            Property("ShowWizardOnStart", Bytes({9})) +
            Property("HTMLViewSize", Bytes({3, 0xC8, 0x00})) +
            Property("PropViewSize", Bytes({3, 0xE1, 0x00})) +
-           Property("TraceTolerance", Bytes({2, 0x20})) + End;
+           Property("TraceTolerance", Bytes({2, 0x20})) +
+           Property("MapCodeStyle", Bytes({7}) + Short("classic")) + End;
 }
 
 THotzoniaSettings ExampleSettings()
@@ -128,6 +131,7 @@ void tst_THotzoniaSettings::defaults()
     QCOMPARE(Settings.HTMLViewSize(), -1);
     QCOMPARE(Settings.PropViewSize(), -1);
     QCOMPARE(Settings.TraceTolerance(), 32);
+    QCOMPARE(Settings.MapCodeStyle(), TMapCodeStyle::Classic);
 }
 
 void tst_THotzoniaSettings::writesTheExampleFileByteForByte()
@@ -188,6 +192,9 @@ void tst_THotzoniaSettings::writtenValues_data()
     QTest::newRow("tolerance 255 in 16 bits")
         << With([](THotzoniaSettings& S) { S.SetTraceTolerance(255); })
         << QByteArray("TraceTolerance") << 3;
+    QTest::newRow("code style by name")
+        << With([](THotzoniaSettings& S) { S.SetMapCodeStyle(TMapCodeStyle::Responsive); })
+        << QByteArray("MapCodeStyle") << 7;
 }
 
 void tst_THotzoniaSettings::writtenValues()
@@ -284,6 +291,19 @@ void tst_THotzoniaSettings::reading_data()
                Property("TraceTolerance", Bytes({3, 0x00, 0x01})) +
                Property("HTMLViewSize", Bytes({2, 8})) + End
         << With([](THotzoniaSettings& S) { S.SetPropViewSize(7); });
+    QTest::newRow("file written before the code style keeps the classic one")
+        << ExampleFile().left(ExampleFile().indexOf(Short("MapCodeStyle"))) + End
+        << ExampleSettings();
+    QTest::newRow("code style read in any letter case")
+        << Header() + Property("MapCodeStyle", Bytes({7}) + Short("SVG")) + End
+        << With([](THotzoniaSettings& S) { S.SetMapCodeStyle(TMapCodeStyle::Svg); });
+    QTest::newRow("unknown code style ends the reading")
+        << Header() + Property("PropViewSize", Bytes({2, 7})) +
+               Property("MapCodeStyle", Bytes({7}) + Short("xhtml")) +
+               Property("HTMLViewSize", Bytes({2, 8})) + End
+        << With([](THotzoniaSettings& S) { S.SetPropViewSize(7); });
+    QTest::newRow("code style as a number ends the reading")
+        << Header() + Property("MapCodeStyle", Bytes({2, 1})) + End << THotzoniaSettings();
     QTest::newRow("negative trace tolerance ends the reading")
         << Header() + Property("TraceTolerance", Bytes({2, 0xFF})) + End << THotzoniaSettings();
     QTest::newRow("unknown colour name ends the reading")

@@ -31,16 +31,5 @@ QLatin1StringView MapCodeStyleKey(TMapCodeStyle Style);
 std::optional<TMapCodeStyle> MapCodeStyleFromKey(QStringView Key);
 // The style's name as users read it, translated.
 QString MapCodeStyleCaption(TMapCodeStyle Style);
-
-// What to write for a map: its code alone or a whole page, and in which style.
-struct TMapCodeRequest
-{
-    TMapCodeStyle Style = TMapCodeStyle::Classic;
-    bool WholePage = false;
-    // The page's title.
-    QString Title = {};
-    // How the code names the picture; empty for the picture's file name.
-    QString ImageSource = {};
-    // The language a whole page of the newer styles declares (its lang attribute).
-    QString Language = QStringLiteral("en");
-};
+// One sentence on what the style writes, translated, for tips and the options.
+QString MapCodeStyleDescription(TMapCodeStyle Style);
