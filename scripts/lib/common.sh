@@ -11,6 +11,7 @@ HOTZONIA_PACKAGES=(
     xvfb xauth xdotool fonts-dejavu-core
     libbenchmark-dev clang clang-format clang-tidy libclang-rt-14-dev
     desktop-file-utils appstream shared-mime-info dpkg-dev file
+    nodejs openjdk-17-jre-headless
 )
 
 hotzonia_missing_packages() {
@@ -38,6 +39,20 @@ hotzonia_install_dependencies() {
     "${Sudo[@]}" apt-get update -q
     DEBIAN_FRONTEND=noninteractive "${Sudo[@]}" apt-get install -y -q --no-install-recommends \
         "${Missing[@]}"
+}
+
+# The Nu Html Checker the tests run over the pages the program writes: an npm package
+# (tests/validator), installed as its lock file pins it.
+hotzonia_install_validator() {
+    local Folder="$HOTZONIA_ROOT/tests/validator"
+    [[ -f $Folder/node_modules/vnu-jar/build/dist/vnu.jar ]] && return 0
+    if ! command -v npm >/dev/null; then
+        local Sudo=()
+        ((EUID != 0)) && Sudo=(sudo)
+        "${Sudo[@]}" apt-get update -q
+        DEBIAN_FRONTEND=noninteractive "${Sudo[@]}" apt-get install -y -q --no-install-recommends npm
+    fi
+    npm ci --prefix "$Folder" --no-audit --no-fund
 }
 
 # cmake_configure BUILD_DIR [cmake options...]: configures once, re-runs only when asked.
