@@ -743,7 +743,7 @@ ici.</translation>
     </message>
     <message>
         <source>(Recommended) What the picture shows, for people who cannot see it. Written as the picture&apos;s alt text in the HTML5, Responsive and SVG styles; the classic code has no place for it.</source>
-        <translation>(Recommandé) Ce que montre l’image, pour les personnes qui ne peuvent pas la voir. Écrit comme texte alternatif de l’image dans les styles HTML5, Adaptatif et SVG ; le code classique n’a pas de place pour lui.</translation>
+        <translation>(Recommandé) Ce que montre l’image, pour les personnes qui ne peuvent pas la voir. Écrit comme texte alternatif de l’image dans les styles HTML5, Adaptatif et SVG&#xa0;; le code classique n’a pas de place pour lui.</translation>
     </message>
 </context>
 <context>
@@ -793,7 +793,7 @@ ici.</translation>
     </message>
     <message>
         <source>Valid HTML5 for today&apos;s browsers; the areas fit the picture at its own size.</source>
-        <translation>Du HTML5 valide pour les navigateurs d’aujourd’hui ; les zones correspondent à l’image à sa taille d’origine.</translation>
+        <translation>Du HTML5 valide pour les navigateurs d’aujourd’hui&#xa0;; les zones correspondent à l’image à sa taille d’origine.</translation>
     </message>
     <message>
         <source>HTML5 whose picture scales with the page, with a small script that keeps the areas on it.</source>
@@ -801,7 +801,7 @@ ici.</translation>
     </message>
     <message>
         <source>An SVG picture with a link for each area; it scales with the page without a script.</source>
-        <translation>Une image SVG avec un lien pour chaque zone ; elle s’adapte à la page sans script.</translation>
+        <translation>Une image SVG avec un lien pour chaque zone&#xa0;; elle s’adapte à la page sans script.</translation>
     </message>
 </context>
 <context>
@@ -896,6 +896,14 @@ Veuillez vérifier votre fichier HTML.</translation>
         <translation>L’image de la carte «&#xa0;%1&#xa0;» n’a pas pu être ouverte.
 
 %2</translation>
+    </message>
+    <message>
+        <source>The map of this page is written in the SVG style, which the editor cannot open yet.
+
+Please open a page saved in the Classic, HTML5 or Responsive style.</source>
+        <translation>La carte de cette page est écrite dans le style SVG, que l’éditeur ne sait pas encore ouvrir.
+
+Veuillez ouvrir une page enregistrée dans le style Classique, HTML5 ou Adaptatif.</translation>
     </message>
 </context>
 <context>
@@ -1584,7 +1592,7 @@ Veuillez choisir un fichier existant ou vider le champ «&#xa0;Navigateur préf�
     </message>
     <message>
         <source>Code st&amp;yle:</source>
-        <translation>St&amp;yle du code :</translation>
+        <translation>St&amp;yle du code&#xa0;:</translation>
     </message>
 </context>
 <context>

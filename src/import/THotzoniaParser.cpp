@@ -172,6 +172,10 @@ void THotzoniaParser::ParseHtml(QByteArrayView Html)
             ReadFields(Tokenizer, ImgFields, Img);
             ReadFields<TMouseKeyEvents>(Tokenizer, EventFields, Img);
             FUsableMaps.append(std::move(UseMap));
+        } else if (Tokenizer.IsElement("svg"_L1)) {
+            const QString Classes = Tokenizer.Attribute("class"_L1);
+            FHasSvgMap =
+                FHasSvgMap || Classes.split(u' ', Qt::SkipEmptyParts).contains("imagemap"_L1);
         } else if (Tokenizer.IsElement("map"_L1)) {
             CurrentMap = Tokenizer.Attribute("name"_L1);
             FMapNames.append(CurrentMap);
@@ -217,6 +221,7 @@ void THotzoniaParser::Clear()
     FBadImageMaps.clear();
     FOrphanMaps.clear();
     FErrorString.clear();
+    FHasSvgMap = false;
 }
 
 // Images whose map is missing go to BadImageMaps, then maps that no remaining image

@@ -138,6 +138,9 @@ public:
     const QList<TImg>& Imgs() const { return FImgs; }
     // Every map element, in document order.
     const QList<TMapTag>& MapTags() const { return FMapTags; }
+    // Whether the document holds a map written in the SVG style (an svg element of
+    // class imagemap), which is not read as a map.
+    bool HasSvgMap() const { return FHasSvgMap; }
 
 private:
     void Clear();
@@ -151,4 +154,5 @@ private:
     QStringList FBadImageMaps;
     QStringList FOrphanMaps;
     QString FErrorString;
+    bool FHasSvgMap = false;
 };

@@ -97,6 +97,8 @@ private Q_SLOTS:
     void listMaps();
     void exportMap_data();
     void exportMap();
+    void svgWithoutItsPictureHoldsTheAreas();
+    void areasThatCoverNothingAreNamed();
     void failures_data();
     void failures();
     void helpAndVersion();
@@ -128,6 +130,8 @@ void tst_THotzoniaCommandLine::headlessRequests_data()
         << QStringList{"-platform", "offscreen", "--style=fusion", "-reverse", "page.html"}
         << false;
     QTest::newRow("a lone dash is a file name") << QStringList{"-"} << false;
+    QTest::newRow("--style beside --export-map is the code's style")
+        << QStringList{"--export-map", "page.html", "--style", "svg"} << true;
 }
 
 void tst_THotzoniaCommandLine::headlessRequests()
@@ -164,6 +168,19 @@ void tst_THotzoniaCommandLine::exportMap_data()
                  "  <meta name=\"generator\" content=\"Quillfern Hotzonia\">", "</head>", "<body>",
                  "", "<!-- Created by Quillfern Hotzonia (hotzonia.quillfern.org) -->", ""}) +
                OneMapCode + Crlf({"</body>", "</html>"});
+    QTest::newRow("--style classic is the default, byte for byte")
+        << QStringList{"--export-map", Fixture(u"one-map.html"_s), "--style", "classic"}
+        << OneMapCode;
+    QTest::newRow("--style html5: the mouse-over text as title, ampersands escaped")
+        << QStringList{"--export-map", Fixture(u"one-map.html"_s), "--style=html5"}
+        << Crlf({"<!-- Beginning of Client Side Image Map -->",
+                 "<img src=\"logo.gif\" usemap=\"#nav\" alt=\"\">", "<map name=\"nav\">",
+                 "  <area shape=\"rect\" coords=\"10,20,110,70\" href=\"index.html?a=1&amp;b=2\" "
+                 "alt=\"Home\" title=\"Go home\">",
+                 "  <area shape=\"circle\" coords=\"50,50,10\" href=\"news.html\" alt=\"\" "
+                 "target=\"_blank\">",
+                 "  <area shape=\"default\" href=\"sitemap.html\" alt=\"\" target=\"_top\">",
+                 "</map>", "<!-- End of Client Side Image Map -->"});
     QTest::newRow("an ISO 8859-1 page comes out as UTF-8")
         << QStringList{"--export-map", Fixture(u"latin1.html"_s)}
         << Crlf({"<!-- Beginning of Client Side Image Map -->",
@@ -179,6 +196,38 @@ void tst_THotzoniaCommandLine::exportMap()
     QCOMPARE(Result.Errors, QByteArray());
     QCOMPARE(Result.ExitCode, 0);
     QTEST(Result.Output, "output");
+}
+
+void tst_THotzoniaCommandLine::svgWithoutItsPictureHoldsTheAreas()
+{
+    // The picture of the fixture is not there, so its size is unknown.
+    const TRunResult Result =
+        RunCommandLine({"--export-map", Fixture(u"one-map.html"_s), "--style", "svg"});
+    QCOMPARE(Result.ExitCode, 0);
+    QVERIFY2(Result.Errors.endsWith("cannot be read; the SVG is sized to hold the areas, 110 by "
+                                    "70 pixels.\n"),
+             Result.Errors.constData());
+    QVERIFY2(Result.Output.contains("viewBox=\"0 0 110 70\" width=\"110\" height=\"70\""),
+             Result.Output.constData());
+}
+
+void tst_THotzoniaCommandLine::areasThatCoverNothingAreNamed()
+{
+    QTemporaryDir Folder;
+    const QString Page = Folder.filePath(u"flat.html"_s);
+    QFile File(Page);
+    QVERIFY(File.open(QIODevice::WriteOnly));
+    File.write("<img src=\"a.gif\" usemap=\"#m\"><map name=\"m\">"
+               "<area shape=\"rect\" coords=\"1,1,9,9\" href=\"kept.html\">"
+               "<area shape=\"rect\" coords=\"5,5,5,9\" href=\"flat.html\"></map>");
+    File.close();
+
+    const TRunResult Result = RunCommandLine({"--export-map", Page, "--style", "responsive"});
+    QCOMPARE(Result.ExitCode, 0);
+    QCOMPARE(Result.Errors, "1 area of the map \"m\" covers nothing and is left out of the "
+                            "Responsive code, which knows no such area.\n");
+    QVERIFY(Result.Output.contains("kept.html"));
+    QVERIFY(!Result.Output.contains("flat.html"));
 }
 
 void tst_THotzoniaCommandLine::failures_data()
@@ -224,6 +273,12 @@ void tst_THotzoniaCommandLine::failures_data()
         << QStringList{"--page", "a.html"} << 2 << u"go with --export-map"_s;
     QTest::newRow("--map with --list-maps")
         << QStringList{"--list-maps", "a.html", "--map", "m"} << 2 << u"go with --export-map"_s;
+    QTest::newRow("an unknown --style")
+        << QStringList{"--export-map", "a.html", "--style", "xhtml"} << 2
+        << u"Unknown style 'xhtml'; use one of classic, html5, responsive, svg."_s;
+    QTest::newRow("--style with --list-maps")
+        << QStringList{"--list-maps", "a.html", "--style", "svg"} << 2
+        << u"--map, --page and --style go with --export-map FILE."_s;
     QTest::newRow("an extra file") << QStringList{"--list-maps", "a.html", "b.html"} << 2
                                    << u"Unexpected argument 'b.html'."_s;
     QTest::newRow("--check without a file")

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -92,6 +93,7 @@ class tst_TfrmHotzoniaMain : public QObject, TMainWindowFixture
 
 private Q_SLOTS:
     void init();
+    void codeStyleIsOfferedWhereCodeIsMadeAndShownAtOnce();
     void commandTable_data();
     void commandTable();
     void zoomKeys_data();
@@ -672,6 +674,42 @@ void tst_TfrmHotzoniaMain::helpOpensTheManualAndTheWebSite()
     Window.MenuClick(Window.Command(cmHelpOnline));
     QCOMPARE(Opened, (QList<QUrl>{QUrl::fromLocalFile(Index),
                                   QUrl(QStringLiteral("https://hotzonia.quillfern.org/"))}));
+}
+
+void tst_TfrmHotzoniaMain::codeStyleIsOfferedWhereCodeIsMadeAndShownAtOnce()
+{
+    auto Window = WindowWithPicture();
+    QVERIFY(Window);
+    Window->Editor().Map().AddArea(RectArea(10, 10, 60, 60, {.URL = "a.html", .AltText = "A"}));
+    auto* StyleMenu = Window->findChild<QMenu*>(QStringLiteral("miCodeStyle"));
+    QVERIFY(StyleMenu);
+
+    // The Document menu, the Save and both Test drop-downs, Copy Map and the HTML pane.
+    QStringList Offering;
+    for (const QMenu* Menu : Window->findChildren<QMenu*>()) {
+        if (!Menu->actions().contains(StyleMenu->menuAction()))
+            continue;
+        const QObject* Owner = Menu->parent();
+        Offering << (!Menu->objectName().isEmpty()             ? Menu->objectName()
+                     : Owner && !Owner->objectName().isEmpty() ? Owner->objectName()
+                                                               : Menu->title());
+    }
+    Offering.sort();
+    QCOMPARE(Offering, (QStringList{"&Document", "miCopyMapItems", "miSaveItems",
+                                    "miTestInBrowser2", "miTestItems", "pumHTML"}));
+
+    QAction* Svg = StyleMenu->findChild<QAction*>(QStringLiteral("miStylesvg"));
+    QVERIFY(Svg);
+    QVERIFY(!Svg->isChecked());
+    Svg->trigger();
+    QVERIFY(Svg->isChecked());
+    QCOMPARE(Settings().MapCodeStyle(), TMapCodeStyle::Svg);
+    const QString Shown =
+        Window->findChild<QPlainTextEdit*>(QStringLiteral("memoHtml"))->toPlainText();
+    QVERIFY2(Shown.contains("<a href=\"a.html\"><title>A</title><rect x=\"10\" y=\"10\""),
+             qPrintable(Shown));
+    // The picture's own size is the SVG's drawing area.
+    QVERIFY(Shown.contains("viewBox=\"0 0 300 200\""));
 }
 
 void tst_TfrmHotzoniaMain::typedUrlGoesToTheAreaItWasTypedFor()

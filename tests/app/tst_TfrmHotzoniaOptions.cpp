@@ -7,6 +7,8 @@
 #include "support/TScriptedPrompter.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -100,6 +102,12 @@ void tst_TfrmHotzoniaOptions::showsTheStoredOptions()
     QCOMPARE(Tolerance->value(), 50);
     QCOMPARE(Tolerance->minimum(), 0);
     QCOMPARE(Tolerance->maximum(), 255);
+    auto* Style = Control<QComboBox>(Dialog, "cboCodeStyle");
+    QCOMPARE(Style->count(), 4);
+    QCOMPARE(Style->currentText(), "Classic");
+    QVERIFY(Control<QLabel>(Dialog, "lblCodeStyleHint")->text().contains("byte for byte"));
+    Style->setCurrentIndex(Style->findText("Responsive"));
+    QVERIFY(Control<QLabel>(Dialog, "lblCodeStyleHint")->text().contains("script"));
 }
 
 void tst_TfrmHotzoniaOptions::okStoresWhatWasChanged()
@@ -119,6 +127,8 @@ void tst_TfrmHotzoniaOptions::okStoresWhatWasChanged()
         Click(Dialog, "chkOverwriteWarning");
         Click(Dialog, "chkShowOnStartup");
         Control<QSpinBox>(Dialog, "spnTraceTolerance")->setValue(200);
+        auto* Style = Control<QComboBox>(Dialog, "cboCodeStyle");
+        Style->setCurrentIndex(Style->findText("SVG"));
         SelectedPaintedInTheNewColour = PaintsHatchIn(Dialog, "shpSelected", 0x00FF00);
         Click(Dialog, "btnOk");
         return Dialog.result();
@@ -134,6 +144,7 @@ void tst_TfrmHotzoniaOptions::okStoresWhatWasChanged()
     QVERIFY(Settings().ShowWarningAboutSave());
     QVERIFY(!Settings().ShowWizardOnStart());
     QCOMPARE(Settings().TraceTolerance(), 200);
+    QCOMPARE(Settings().MapCodeStyle(), TMapCodeStyle::Svg);
 
     const QList<TAskedPrompt>& Asked = Prompts.Asked();
     QCOMPARE(Asked[0].Owner, &Owner);
@@ -163,6 +174,7 @@ void tst_TfrmHotzoniaOptions::closingWithoutOkStoresNothing()
         Click(Dialog, "chkShowOnStartup");
         Control<QLineEdit>(Dialog, "editFavBrowser")->clear();
         Control<QSpinBox>(Dialog, "spnTraceTolerance")->setValue(0);
+        Control<QComboBox>(Dialog, "cboCodeStyle")->setCurrentIndex(2);
         if (action == "Cancel")
             Click(Dialog, "btnCancel");
         else if (action == "Esc")
@@ -213,6 +225,7 @@ void tst_TfrmHotzoniaOptions::labelsMoveTheFocus_data()
     QTest::newRow("Alt+S: selected colour button") << int(Qt::Key_S) << "btnColorSelected";
     QTest::newRow("Alt+F: favourite browser box") << int(Qt::Key_F) << "editFavBrowser";
     QTest::newRow("Alt+T: trace tolerance box") << int(Qt::Key_T) << "spnTraceTolerance";
+    QTest::newRow("Alt+Y: code style list") << int(Qt::Key_Y) << "cboCodeStyle";
 }
 
 // The colour labels only move the focus: the button is not pressed, so no colour
