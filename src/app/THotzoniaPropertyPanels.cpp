@@ -1,5 +1,6 @@
 #include "app/THotzoniaPropertyPanels.h"
 
+#include "app/TAreaListModel.h"
 #include "app/TPropertyGrid.h"
 #include "editor/THotzoniaPanel.h"
 #include "support/TargetChoices.h"
@@ -10,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -155,6 +155,8 @@ void THotzoniaPropertyPanels::CreateAreaPanel(QWidget* Parent)
     cboAreas = new QComboBox(pnlAreaPropListHost);
     cboAreas->setObjectName(QStringLiteral("cboAreas"));
     cboAreas->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+    FAreaEntries = new TAreaListModel(cboAreas);
+    cboAreas->setModel(FAreaEntries);
     connect(cboAreas, &QComboBox::activated, this, &THotzoniaPropertyPanels::cboAreasClick);
     ListLayout->addWidget(Caption);
     ListLayout->addWidget(cboAreas, 1);
@@ -309,20 +311,16 @@ void THotzoniaPropertyPanels::RefreshPanels(TRefreshPanels Which)
 
 void THotzoniaPropertyPanels::RefreshAreaList()
 {
-    cboAreas->clear();
     const TMapDocument& Map = FEditor.Map();
-    QList<std::pair<QString, int>> Entries;
+    QList<TAreaListModel::TEntry> Entries;
+    Entries.reserve(Map.AreaCount());
+    const QString Unnamed = tr("[Unnamed Area %1]");
     for (int I = 0; I < Map.AreaCount(); ++I) {
         const TAreaRec& Area = Map.Area(I);
-        const QString Name = Area.Name.isEmpty() ? tr("[Unnamed Area %1]").arg(I) : Area.Name;
+        const QString Name = Area.Name.isEmpty() ? Unnamed.arg(I) : Area.Name;
         Entries.append({Name + QStringLiteral(" (") + AreaKindName(Area.Style) + u')', I});
     }
-    // The list is sorted by label; each entry carries its area's index.
-    std::stable_sort(Entries.begin(), Entries.end(), [](const auto& A, const auto& B) {
-        return QString::compare(A.first, B.first, Qt::CaseInsensitive) < 0;
-    });
-    for (const auto& [Label, Index] : std::as_const(Entries))
-        cboAreas->addItem(Label, Index);
+    FAreaEntries->SetEntries(std::move(Entries));
     ChooseSelectedAreaInList();
 }
 
@@ -375,7 +373,7 @@ void THotzoniaPropertyPanels::RefreshImageGrid()
 
 void THotzoniaPropertyPanels::ChooseSelectedAreaInList()
 {
-    const int Position = cboAreas->findData(FEditor.Map().SelectedIndex());
+    const int Position = FAreaEntries->RowOfArea(FEditor.Map().SelectedIndex());
     if (Position >= 0)
         cboAreas->setCurrentIndex(Position);
     else

@@ -13,6 +13,7 @@
 class QComboBox;
 class QPlainTextEdit;
 class QWidget;
+class TAreaListModel;
 class THotzoniaPanel;
 class TPropertyGrid;
 class TPropertyRow;
@@ -147,6 +148,7 @@ private:
     // Inside FAreaPanel.
     QWidget* pnlAreaPropListHost = nullptr;
     QComboBox* cboAreas = nullptr;
+    TAreaListModel* FAreaEntries = nullptr;
     TPropertyGrid* vgAreaProp = nullptr;
 
     TPropertyRow* erAreaPropName = nullptr;
