@@ -184,7 +184,7 @@ void TfrmHotzoniaMain::BindEditorEvents()
     FEditor->OnAreaHint = [this](QObject*, const QString& Text) { spAreaHint->setText(Text); };
     FEditor->OnNewHTML = [this](QObject*, const QString& Html) {
         memoHtml->ShowHtml(Html);
-        ShowMapGaps();
+        ScheduleMapGaps();
     };
     FEditor->OnAreaSelected = [this](QObject*) {
         UpdateCommandStates();
@@ -280,6 +280,9 @@ void TfrmHotzoniaMain::CreateStatusBar()
     statusBar()->addPermanentWidget(spMapGaps);
     statusBar()->addPermanentWidget(spAreaHint);
     statusBar()->addPermanentWidget(spZoom);
+    timerMapGaps.setSingleShot(true);
+    timerMapGaps.setInterval(0);
+    connect(&timerMapGaps, &QTimer::timeout, this, &TfrmHotzoniaMain::ShowMapGaps);
 }
 
 void TfrmHotzoniaMain::showEvent(QShowEvent* Event)
@@ -486,8 +489,14 @@ void TfrmHotzoniaMain::AreaCreated()
     RefreshPanels(rpAreaList | rpAreaGrid);
 }
 
+void TfrmHotzoniaMain::ScheduleMapGaps()
+{
+    timerMapGaps.start();
+}
+
 void TfrmHotzoniaMain::ShowMapGaps()
 {
+    timerMapGaps.stop();
     const TMapDocument& Map = FEditor->Map();
     const TGraphicFileInfo& Picture = FEditor->GraphicInfo();
     const TMapGaps Gaps = FindMapGaps(Map, Picture.Width > 0 && Picture.Height > 0
