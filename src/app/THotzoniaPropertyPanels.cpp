@@ -131,6 +131,9 @@ TPropertyGrid& THotzoniaPropertyPanels::ImageGrid() const
 
 QComboBox& THotzoniaPropertyPanels::AreaList() const
 {
+    // Catching up changes nothing anyone has seen: the list is hidden.
+    if (FAreaListStale)
+        const_cast<THotzoniaPropertyPanels*>(this)->FillAreaList();
     return *cboAreas;
 }
 
@@ -309,8 +312,17 @@ void THotzoniaPropertyPanels::RefreshPanels(TRefreshPanels Which)
         RefreshImageGrid();
 }
 
+// The list is filled when it is next asked for: opening a page refreshes the panels
+// more than once, and sorting the labels of a large map each time cost more than the
+// rest of the panels together.
 void THotzoniaPropertyPanels::RefreshAreaList()
 {
+    FAreaListStale = true;
+}
+
+void THotzoniaPropertyPanels::FillAreaList()
+{
+    FAreaListStale = false;
     const TMapDocument& Map = FEditor.Map();
     QList<TAreaListModel::TEntry> Entries;
     Entries.reserve(Map.AreaCount());
@@ -373,6 +385,9 @@ void THotzoniaPropertyPanels::RefreshImageGrid()
 
 void THotzoniaPropertyPanels::ChooseSelectedAreaInList()
 {
+    // Filling the list chooses the entry.
+    if (FAreaListStale)
+        return;
     const int Position = FAreaEntries->RowOfArea(FEditor.Map().SelectedIndex());
     if (Position >= 0)
         cboAreas->setCurrentIndex(Position);

@@ -87,7 +87,8 @@ public:
     TPropertyGrid& AreaGrid() const;
     TPropertyGrid& MapGrid() const;
     TPropertyGrid& ImageGrid() const;
-    // Hidden, but kept up to date; choosing an entry selects its area.
+    // Hidden, and up to date whenever it is asked for; choosing an entry selects its
+    // area.
     QComboBox& AreaList() const;
 
     // Each named panel in the order area list, area grid, map grid, image grid.
@@ -118,6 +119,7 @@ private:
     void CreateHintPanel(QWidget* Parent);
 
     void RefreshAreaList();
+    void FillAreaList();
     void RefreshAreaGrid();
     void RefreshMapGrid();
     void RefreshImageGrid();
@@ -149,6 +151,8 @@ private:
     QWidget* pnlAreaPropListHost = nullptr;
     QComboBox* cboAreas = nullptr;
     TAreaListModel* FAreaEntries = nullptr;
+    // The map's areas changed since the list was last filled.
+    bool FAreaListStale = false;
     TPropertyGrid* vgAreaProp = nullptr;
 
     TPropertyRow* erAreaPropName = nullptr;
