@@ -4,6 +4,7 @@
 #include "app/THtmlPane.h"
 #include "app/TRecoveryKeeper.h"
 #include "app/TRuler.h"
+#include "app/TStatusMessagePane.h"
 #include "document/MapChecks.h"
 #include "editor/THotzoniaPanel.h"
 #include "support/FileHelpers.h"
@@ -270,13 +271,15 @@ void TfrmHotzoniaMain::CreateStatusBar()
         return Label;
     };
     spCoordinates = Pane(QStringLiteral("spCoordinates"), 110);
-    spMain = Pane(QStringLiteral("spMain"), 0);
+    auto* MessagePane = new TStatusMessagePane(this);
+    spMain = &MessagePane->Label();
+    spMain->setObjectName(QStringLiteral("spMain"));
     spAreaHint = Pane(QStringLiteral("spAreaHint"), 200);
     spZoom = Pane(QStringLiteral("spZoom"), 60);
     spZoom->setText(QStringLiteral("100%"));
     spMapGaps = Pane(QStringLiteral("spMapGaps"), 0);
     statusBar()->addWidget(spCoordinates);
-    statusBar()->addWidget(spMain, 1);
+    statusBar()->addWidget(MessagePane, 1);
     statusBar()->addPermanentWidget(spMapGaps);
     statusBar()->addPermanentWidget(spAreaHint);
     statusBar()->addPermanentWidget(spZoom);
