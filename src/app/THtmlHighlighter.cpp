@@ -127,7 +127,11 @@ void THtmlHighlighter::ReformatBlock(const QTextBlock& Block)
     Current.setUserState(FState);
 
     QTextLayout* Layout = Block.layout();
+    qsizetype Runs = 0;
+    for (size_t I = 0; I < FTokens.size(); ++I)
+        Runs += FTokens[I] != NoToken && (I == 0 || FTokens[I - 1] != FTokens[I]);
     QList<QTextLayout::FormatRange> Ranges;
+    Ranges.reserve(Runs);
     for (size_t I = 0; I < FTokens.size();) {
         const quint8 Token = FTokens[I];
         const size_t Start = I;
