@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -38,6 +39,11 @@ THtmlPane::THtmlPane(QWidget* Parent)
     Colors.setColor(QPalette::Base, Qt::white);
     Colors.setColor(QPalette::Text, QColor(0x20, 0x20, 0x20));
     setPalette(Colors);
+
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        if (!FShowingHtml)
+            FShowsHtml = false;
+    });
 }
 
 QStringList THtmlPane::PlainTextLines(const QString& Text)
@@ -59,6 +65,21 @@ QStringList THtmlPane::PlainTextLines(const QString& Text)
 }
 
 void THtmlPane::ShowHtml(const QString& Html)
+{
+    if (!FShowsHtml || Html != FShownHtml) {
+        FShowingHtml = true;
+        ReplaceChangedLines(Html);
+        FShowingHtml = false;
+        FShownHtml = Html;
+        FShowsHtml = true;
+    }
+    // As after setPlainText: no selection, the cursor and the view at the top.
+    setTextCursor(QTextCursor(document()));
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
+void THtmlPane::ReplaceChangedLines(const QString& Html)
 {
     const QStringList New = PlainTextLines(Html);
     QTextDocument& Doc = *document();
@@ -108,10 +129,6 @@ void THtmlPane::ShowHtml(const QString& Html)
             Edit.insertText(Middle);
         }
     }
-    // As after setPlainText: no selection, the cursor and the view at the top.
-    setTextCursor(QTextCursor(&Doc));
-    verticalScrollBar()->setValue(0);
-    horizontalScrollBar()->setValue(0);
 }
 
 int THtmlPane::MarginX() const

@@ -33,5 +33,13 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
 
 private:
+    void ReplaceChangedLines(const QString& Html);
+
     THtmlHighlighter* FHighlighter;
+    // The text ShowHtml last showed, while the document still holds just that: the map
+    // code is often made again unchanged, and comparing it whole is cheap beside
+    // comparing it line by line with the document.
+    QString FShownHtml;
+    bool FShowsHtml = false;
+    bool FShowingHtml = false;
 };
