@@ -270,9 +270,14 @@ void AppendSvgShape(QString& Out, const TAreaRec& Area)
     Out += " fill=\"transparent\"/>"_L1;
 }
 
-void AppendSvgLink(QString& Out, const TAreaNames& Names, const TAreaRec& Area)
+// The link of an area; the map's default link is marked as such, so that a reader
+// tells it from an area that covers the whole picture.
+void AppendSvgLink(QString& Out, const TAreaNames& Names, const TAreaRec& Area,
+                   bool IsDefault = false)
 {
     Out += "  <a"_L1;
+    if (IsDefault)
+        Out += " class=\"default\""_L1;
     Names.Append(Out, Area.Name);
     AppendAddressAttribute(Out, "href"_L1, Area.URL);
     if (!Area.Target.isEmpty())
@@ -328,7 +333,7 @@ void AppendSvgMap(QString& Out, const TMapDocument& Map, const QString& ImageSou
                                        {.URL = Map.DefaultURL(),
                                         .AltText = Map.PictureAltText(),
                                         .Target = Map.DefaultTarget()});
-        AppendSvgLink(Out, Names, Rest);
+        AppendSvgLink(Out, Names, Rest, true);
     }
     for (int I = Map.AreaCount() - 1; I >= 0; --I)
         AppendSvgLink(Out, Names, Map.Area(I));

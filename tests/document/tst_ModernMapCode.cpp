@@ -134,7 +134,8 @@ void tst_ModernMapCode::mapCode_data()
                "  <style>.imagemap a:focus > :not(title, desc) { stroke: #005fcc; stroke-width: "
                "3px; vector-effect: non-scaling-stroke }</style>",
                "  <image href=\"plan.png\" width=\"400\" height=\"300\"/>",
-               "  <a href=\"index.html\"><title>Ground floor</title><rect x=\"0\" y=\"0\" "
+               "  <a class=\"default\" href=\"index.html\"><title>Ground floor</title><rect x=\"0\" "
+               "y=\"0\" "
                "width=\"400\" height=\"300\" fill=\"transparent\"/></a>",
                "  <a href=\"attic.html\"><polygon points=\"300,10 390,10 345,90\" "
                "fill=\"transparent\"/></a>",
