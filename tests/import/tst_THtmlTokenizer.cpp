@@ -6,20 +6,25 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The element names of every start tag reported, in lower case.
+// The current tag's element name in lower case, "?" for one the tests do not use.
+QString ElementName(const THtmlTokenizer& Tokenizer)
+{
+    const QLatin1StringView Known[] = {"img"_L1,   "map"_L1,    "area"_L1,  "p"_L1,
+                                       "b"_L1,     "script"_L1, "style"_L1, "a"_L1,
+                                       "title"_L1, "desc"_L1,   "rect"_L1,  "svg"_L1};
+    for (QLatin1StringView Name : Known)
+        if (Tokenizer.IsElement(Name))
+            return Name;
+    return u"?"_s;
+}
+
+// The element names of every start tag reported.
 QStringList StartTags(const QByteArray& Html)
 {
-    const QLatin1StringView Known[] = {"img"_L1, "map"_L1,    "area"_L1, "p"_L1,
-                                       "b"_L1,   "script"_L1, "style"_L1};
     THtmlTokenizer Tokenizer(Html);
     QStringList Names;
-    while (Tokenizer.NextStartTag()) {
-        QString Found = u"?"_s;
-        for (QLatin1StringView Name : Known)
-            if (Tokenizer.IsElement(Name))
-                Found = Name;
-        Names << Found;
-    }
+    while (Tokenizer.NextStartTag())
+        Names << ElementName(Tokenizer);
     return Names;
 }
 
@@ -27,15 +32,10 @@ QStringList StartTags(const QByteArray& Html)
 // start tag in brackets when there is any.
 QStringList TagsAndText(const QByteArray& Html)
 {
-    const QLatin1StringView Known[] = {"a"_L1,   "title"_L1, "desc"_L1,  "rect"_L1,
-                                       "svg"_L1, "p"_L1,     "script"_L1};
     THtmlTokenizer Tokenizer(Html);
     QStringList Items;
     while (Tokenizer.NextTag()) {
-        QString Found = u"?"_s;
-        for (QLatin1StringView Name : Known)
-            if (Tokenizer.IsElement(Name))
-                Found = Name;
+        const QString Found = ElementName(Tokenizer);
         if (Tokenizer.IsEndTag()) {
             Items << u'/' + Found;
             continue;
