@@ -1,5 +1,5 @@
 // How long the HTML pane's text takes to regenerate, which happens after every edit,
-// and how long a hit test takes on a crowded map.
+// in every code style, and how long a hit test takes on a crowded map.
 #include "document/TMapDocument.h"
 
 #include <benchmark/benchmark.h>
@@ -46,6 +46,23 @@ BENCHMARK(BM_RegenerateHTML)
     ->Arg(300)
     ->Arg(3000)
     ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same in each newer code style (1: HTML5, 2: Responsive, 3: SVG), with names
+// as ids and a picture size to write.
+void BM_RegenerateHTMLInStyle(benchmark::State& State)
+{
+    TMapDocument Map = CrowdedMap(int(State.range(1)));
+    Map.SetPictureSize(QSize(1600, 1200));
+    Map.SetCodeStyle(TMapCodeStyle(State.range(0)));
+    qint64 Bytes = 0;
+    Map.OnNewHTML = [&Bytes](QObject*, const QString& Html) { Bytes = Html.size(); };
+    for (auto _ : State)
+        Map.RegenerateHTML();
+    State.SetBytesProcessed(State.iterations() * Bytes);
+}
+BENCHMARK(BM_RegenerateHTMLInStyle)
+    ->ArgsProduct({{1, 2, 3}, {300, 20000}})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_RegionIndexAtMiss(benchmark::State& State)

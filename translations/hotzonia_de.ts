@@ -897,14 +897,6 @@ Bitte überprüfen Sie Ihre HTML-Datei.</translation>
 
 %2</translation>
     </message>
-    <message>
-        <source>The map of this page is written in the SVG style, which the editor cannot open yet.
-
-Please open a page saved in the Classic, HTML5 or Responsive style.</source>
-        <translation>Die Imagemap dieser Seite ist im SVG-Stil geschrieben, den der Editor noch nicht öffnen kann.
-
-Bitte öffnen Sie eine Seite, die im Stil Klassisch, HTML5 oder Responsiv gespeichert wurde.</translation>
-    </message>
 </context>
 <context>
     <name>TPictureFacts</name>

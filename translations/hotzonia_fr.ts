@@ -897,14 +897,6 @@ Veuillez vérifier votre fichier HTML.</translation>
 
 %2</translation>
     </message>
-    <message>
-        <source>The map of this page is written in the SVG style, which the editor cannot open yet.
-
-Please open a page saved in the Classic, HTML5 or Responsive style.</source>
-        <translation>La carte de cette page est écrite dans le style SVG, que l’éditeur ne sait pas encore ouvrir.
-
-Veuillez ouvrir une page enregistrée dans le style Classique, HTML5 ou Adaptatif.</translation>
-    </message>
 </context>
 <context>
     <name>TPictureFacts</name>

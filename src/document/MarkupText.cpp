@@ -105,6 +105,18 @@ void AppendNumber(QString& Out, qint64 Value)
     Out += QLatin1StringView(Digits, Written.ptr);
 }
 
+void AppendPoints(QString& Out, const TPolyPoints& Points, QChar BetweenPoints)
+{
+    bool First = true;
+    for (QPoint Point : Points) {
+        if (!std::exchange(First, false))
+            Out += BetweenPoints;
+        AppendNumber(Out, Point.x());
+        Out += u',';
+        AppendNumber(Out, Point.y());
+    }
+}
+
 void AppendCoordinates(QString& Out, const TAreaRec& Area)
 {
     const auto List = [&Out](std::initializer_list<qint32> Values) {
@@ -124,17 +136,9 @@ void AppendCoordinates(QString& Out, const TAreaRec& Area)
         List({Circle.CentreX, Circle.CentreY, Circle.Radius});
         break;
     }
-    case asPolygon: {
-        bool First = true;
-        for (QPoint Point : Area.Poly->Points) {
-            if (!std::exchange(First, false))
-                Out += u',';
-            AppendNumber(Out, Point.x());
-            Out += u',';
-            AppendNumber(Out, Point.y());
-        }
+    case asPolygon:
+        AppendPoints(Out, Area.Poly->Points, u',');
         break;
-    }
     case asNone:
     case asTraceRegion:
         break;

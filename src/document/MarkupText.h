@@ -30,6 +30,9 @@ void AppendStatusScriptText(QString& Out, QStringView Text);
 // escapes above, "<" becomes \x3c, so the text can never close the element.
 void AppendScriptString(QString& Out, QStringView Text);
 void AppendNumber(QString& Out, qint64 Value);
+// The points as "x,y", each pair after the first preceded by BetweenPoints: a coords
+// attribute separates them with commas, an SVG polygon with spaces.
+void AppendPoints(QString& Out, const TPolyPoints& Points, QChar BetweenPoints);
 // The area's coordinates as a coords attribute lists them: the corners of a rectangle,
 // the centre and radius of a circle, every vertex of a polygon.
 void AppendCoordinates(QString& Out, const TAreaRec& Area);

@@ -9,6 +9,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace {
 
@@ -41,28 +43,44 @@ bool IsHexDigit(QChar C)
 // controls, < > " \ ^ ` { | }, a second #, a % that starts no escape) are
 // percent-encoded, as a browser encodes them before following the link, so the link
 // leads where it did and the page stays valid.
+// The printable ASCII characters that no address may hold as they are.
+constexpr auto IsNeverInAddress = [] {
+    std::array<bool, 128> Table{};
+    for (char C : std::string_view("<>\"\\^`{|}"))
+        Table[static_cast<unsigned char>(C)] = true;
+    return Table;
+}();
+
 void AppendAddressAttribute(QString& Out, QLatin1StringView Name, QStringView Address)
 {
-    QString Encoded;
-    Encoded.reserve(Address.size());
+    constexpr char HexDigits[] = "0123456789ABCDEF";
+    Out += u' ';
+    Out += Name;
+    Out += "=\""_L1;
     bool InFragment = false;
     for (qsizetype I = 0; I < Address.size(); ++I) {
         const QChar C = Address[I];
         const char16_t Code = C.unicode();
         const bool Stray =
-            Code <= 0x20 || Code == 0x7F || QLatin1StringView("<>\"\\^`{|}").contains(C) ||
+            Code <= 0x20 || Code == 0x7F || (Code < 0x80 && IsNeverInAddress[Code]) ||
             (Code == u'#' && InFragment) ||
             (Code == u'%' &&
              !(I + 2 < Address.size() && IsHexDigit(Address[I + 1]) && IsHexDigit(Address[I + 2])));
         InFragment = InFragment || Code == u'#';
+        // What is left needs no escape in a quoted value but for & and the apostrophe.
         if (Stray) {
-            Encoded += u'%';
-            Encoded += QString::number(Code, 16).toUpper().rightJustified(2, u'0');
+            Out += u'%';
+            Out += QLatin1Char(HexDigits[Code >> 4]);
+            Out += QLatin1Char(HexDigits[Code & 0xF]);
+        } else if (Code == u'&') {
+            Out += "&amp;"_L1;
+        } else if (Code == u'\'') {
+            Out += "&#39;"_L1;
         } else {
-            Encoded += C;
+            Out += C;
         }
     }
-    AppendAttribute(Out, Name, Encoded);
+    Out += u'"';
 }
 
 void AppendNumberAttribute(QString& Out, QLatin1StringView Name, qint64 Value)
@@ -197,7 +215,9 @@ void AppendHtml5Map(QString& Out, const TMapDocument& Map, const QString& ImageS
         Out += ShapeKeyword(Area.Style);
         Out += "\" coords=\""_L1;
         // Valid coordinates list a rectangle's corners left and top first.
-        AppendCoordinates(Out, Area.Style == asRectangle ? WithOrderedCorners(Area) : Area);
+        const bool Reversed = Area.Style == asRectangle && (Area.Box->Left > Area.Box->Right ||
+                                                            Area.Box->Top > Area.Box->Bottom);
+        AppendCoordinates(Out, Reversed ? WithOrderedCorners(Area) : Area);
         Out += u'"';
         AppendAddressAttribute(Out, "href"_L1, Area.URL);
         AppendAttribute(Out, "alt"_L1, Area.AltText);
@@ -252,14 +272,7 @@ void AppendSvgShape(QString& Out, const TAreaRec& Area)
     }
     case asPolygon: {
         Out += "<polygon points=\""_L1;
-        bool First = true;
-        for (QPoint Point : Area.Poly->Points) {
-            if (!std::exchange(First, false))
-                Out += u' ';
-            AppendNumber(Out, Point.x());
-            Out += u',';
-            AppendNumber(Out, Point.y());
-        }
+        AppendPoints(Out, Area.Poly->Points, u' ');
         Out += u'"';
         break;
     }
@@ -270,9 +283,14 @@ void AppendSvgShape(QString& Out, const TAreaRec& Area)
     Out += " fill=\"transparent\"/>"_L1;
 }
 
-void AppendSvgLink(QString& Out, const TAreaNames& Names, const TAreaRec& Area)
+// The link of an area; the map's default link is marked as such, so that a reader
+// tells it from an area that covers the whole picture.
+void AppendSvgLink(QString& Out, const TAreaNames& Names, const TAreaRec& Area,
+                   bool IsDefault = false)
 {
     Out += "  <a"_L1;
+    if (IsDefault)
+        Out += " class=\"default\""_L1;
     Names.Append(Out, Area.Name);
     AppendAddressAttribute(Out, "href"_L1, Area.URL);
     if (!Area.Target.isEmpty())
@@ -328,7 +346,7 @@ void AppendSvgMap(QString& Out, const TMapDocument& Map, const QString& ImageSou
                                        {.URL = Map.DefaultURL(),
                                         .AltText = Map.PictureAltText(),
                                         .Target = Map.DefaultTarget()});
-        AppendSvgLink(Out, Names, Rest);
+        AppendSvgLink(Out, Names, Rest, true);
     }
     for (int I = Map.AreaCount() - 1; I >= 0; --I)
         AppendSvgLink(Out, Names, Map.Area(I));

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStringTokenizer>
 
 #include <algorithm>
 #include <utility>
@@ -108,6 +109,52 @@ void SortOut(QStringList& List, const QSet<QString>& Keep, QStringList& Rejected
     List = std::move(Kept);
 }
 
+bool HasClass(const THtmlTokenizer& Tokenizer, QLatin1StringView Class)
+{
+    const QString Classes = Tokenizer.Attribute("class"_L1);
+    for (QStringView Word : QStringTokenizer(Classes, u' ', Qt::SkipEmptyParts))
+        if (Word == Class)
+            return true;
+    return false;
+}
+
+// A length of an SVG shape as a whole pixel; units and fractions a hand may have
+// written are rounded away.
+qint64 SvgNumber(const THtmlTokenizer& Tokenizer, QLatin1StringView Attribute)
+{
+    return qRound64(Tokenizer.Attribute(Attribute).toDouble());
+}
+
+// The coordinates an area element would give for an SVG shape: a rectangle's corners, a
+// circle's centre and radius, a polygon's points.
+std::optional<std::pair<TParsedShape, QString>> SvgShape(const THtmlTokenizer& Tokenizer)
+{
+    const auto Join = [](std::initializer_list<qint64> Values) {
+        QStringList Texts;
+        for (qint64 Value : Values)
+            Texts << QString::number(Value);
+        return Texts.join(u',');
+    };
+    if (Tokenizer.IsElement("rect"_L1)) {
+        const qint64 X = SvgNumber(Tokenizer, "x"_L1), Y = SvgNumber(Tokenizer, "y"_L1);
+        return std::pair(shpRect, Join({X, Y, X + SvgNumber(Tokenizer, "width"_L1),
+                                        Y + SvgNumber(Tokenizer, "height"_L1)}));
+    }
+    if (Tokenizer.IsElement("circle"_L1))
+        return std::pair(shpCircle,
+                         Join({SvgNumber(Tokenizer, "cx"_L1), SvgNumber(Tokenizer, "cy"_L1),
+                               SvgNumber(Tokenizer, "r"_L1)}));
+    if (Tokenizer.IsElement("polygon"_L1)) {
+        QStringList Values;
+        const QString Points = Tokenizer.Attribute("points"_L1);
+        for (QStringView Value : QStringTokenizer(Points, u' ', Qt::SkipEmptyParts))
+            for (QStringView Number : Value.split(u',', Qt::SkipEmptyParts))
+                Values << QString::number(qRound64(Number.toDouble()));
+        return std::pair(shpPoly, Values.join(u','));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool THotzoniaParser::ParseFile(const QString& FileName)
@@ -147,7 +194,13 @@ void THotzoniaParser::ParseHtml(QByteArrayView Html)
         const THtmlTokenizer::TPosition At = Tokenizer.TagPosition();
         return TSourcePosition{At.Line, At.Column};
     };
-    while (Tokenizer.NextStartTag()) {
+    // Inside a map written as SVG, end tags matter: they close its links and itself.
+    bool InSvgMap = false;
+    while (InSvgMap ? Tokenizer.NextTag() : Tokenizer.NextStartTag()) {
+        if (InSvgMap) {
+            InSvgMap = ReadSvgMapTag(Tokenizer, BlockCounter, CurrentMap);
+            continue;
+        }
         if (Tokenizer.IsElement("area"_L1)) {
             TMapArea& Area = FMapAreas.emplace_back();
             Area.Position = PositionOf();
@@ -172,10 +225,18 @@ void THotzoniaParser::ParseHtml(QByteArrayView Html)
             ReadFields(Tokenizer, ImgFields, Img);
             ReadFields<TMouseKeyEvents>(Tokenizer, EventFields, Img);
             FUsableMaps.append(std::move(UseMap));
-        } else if (Tokenizer.IsElement("svg"_L1)) {
-            const QString Classes = Tokenizer.Attribute("class"_L1);
-            FHasSvgMap =
-                FHasSvgMap || Classes.split(u' ', Qt::SkipEmptyParts).contains("imagemap"_L1);
+        } else if (Tokenizer.IsElement("svg"_L1) && HasClass(Tokenizer, "imagemap"_L1)) {
+            // A map written as an SVG picture: its name is the svg's id (or data-name).
+            QString Name = Tokenizer.Attribute("id"_L1);
+            if (Name.isEmpty())
+                Name = Tokenizer.Attribute("data-name"_L1);
+            CurrentMap = Name;
+            FMapNames.append(CurrentMap);
+            ++BlockCounter;
+            FMapTags.append({PositionOf(), BlockCounter, CurrentMap});
+            FSvg = TSvgMapState();
+            FSvg.FirstArea = FMapAreas.size();
+            InSvgMap = true;
         } else if (Tokenizer.IsElement("map"_L1)) {
             CurrentMap = Tokenizer.Attribute("name"_L1);
             FMapNames.append(CurrentMap);
@@ -183,7 +244,70 @@ void THotzoniaParser::ParseHtml(QByteArrayView Html)
             FMapTags.append({PositionOf(), BlockCounter, CurrentMap});
         }
     }
+    if (InSvgMap)
+        FinishSvgMap();
     ClassifyMaps();
+}
+
+bool THotzoniaParser::ReadSvgMapTag(const THtmlTokenizer& Tokenizer, qint32& BlockCounter,
+                                    const QString& MapName)
+{
+    const THtmlTokenizer::TPosition At = Tokenizer.TagPosition();
+    const TSourcePosition Position{At.Line, At.Column};
+    if (Tokenizer.IsEndTag()) {
+        if (Tokenizer.IsElement("a"_L1))
+            FSvg.Link.reset();
+        if (!Tokenizer.IsElement("svg"_L1))
+            return true;
+        FinishSvgMap();
+        return false;
+    }
+    if (Tokenizer.IsElement("title"_L1) || Tokenizer.IsElement("desc"_L1)) {
+        // A link's title is its alt text and its description the mouse-over text; the
+        // svg's own title is the picture's alt text.
+        QString Text = Tokenizer.FollowingText();
+        if (!FSvg.Link && Tokenizer.IsElement("title"_L1))
+            FSvg.PictureAlt = std::move(Text);
+        else if (FSvg.Link)
+            (Tokenizer.IsElement("title"_L1) ? FSvg.Link->Alt : FSvg.Link->Title) = std::move(Text);
+    } else if (Tokenizer.IsElement("image"_L1) && !MapName.isEmpty()) {
+        TImg& Img = FImgs.emplace_back();
+        Img.Position = Position;
+        Img.MapSeq = ++BlockCounter;
+        Img.UseMap = MapName;
+        Img.Src = Tokenizer.Attribute("href"_L1);
+        if (Img.Src.isEmpty())
+            Img.Src = Tokenizer.Attribute("xlink:href"_L1);
+        Img.Alt = FSvg.PictureAlt;
+        FUsableMaps.append(MapName);
+    } else if (Tokenizer.IsElement("a"_L1)) {
+        TMapArea& Link = FSvg.Link.emplace();
+        Link.Position = Position;
+        Link.ParentMap = MapName;
+        Link.Href = Tokenizer.Attribute("href"_L1);
+        Link.Target = Tokenizer.Attribute("target"_L1);
+        Link.Id = Tokenizer.Attribute("id"_L1);
+        Link.DataName = Tokenizer.Attribute("data-name"_L1);
+        Link.Shape = HasClass(Tokenizer, "default"_L1) ? shpDefault : shpUnknown;
+    } else if (FSvg.Link) {
+        if (const auto Shape = SvgShape(Tokenizer)) {
+            TMapArea& Area = FMapAreas.emplace_back(std::move(*FSvg.Link));
+            FSvg.Link.reset();
+            Area.MapSeq = BlockCounter;
+            if (Area.Shape != shpDefault)
+                Area.Shape = Shape->first;
+            Area.HasShape = true;
+            Area.Coords = Shape->second;
+        }
+    }
+    return true;
+}
+
+void THotzoniaParser::FinishSvgMap()
+{
+    // The SVG draws the map's last area first, so that the first lies on top.
+    std::reverse(FMapAreas.begin() + FSvg.FirstArea, FMapAreas.end());
+    FSvg = {};
 }
 
 const TImg* THotzoniaParser::ImageUsing(const QString& MapName) const
@@ -221,7 +345,7 @@ void THotzoniaParser::Clear()
     FBadImageMaps.clear();
     FOrphanMaps.clear();
     FErrorString.clear();
-    FHasSvgMap = false;
+    FSvg = {};
 }
 
 // Images whose map is missing go to BadImageMaps, then maps that no remaining image

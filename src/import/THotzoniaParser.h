@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+class THtmlTokenizer;
+
 // The shape of a parsed area. These codes are the parser's own and differ from the
 // editor's TAreaStyle.
 enum TParsedShape : quint8
@@ -102,6 +106,12 @@ Q_DECLARE_TYPEINFO(TMapTag, Q_RELOCATABLE_TYPE);
 // usable ones (the image's map exists) and unusable ones. Each parse replaces all
 // results of the previous one.
 //
+// A map written as an SVG picture (an svg element of class imagemap, as the program's
+// SVG style writes it) is read as the same map: the svg's id names it, its image is the
+// picture, and each link around a rect, circle or polygon is an area, with its title as
+// alt text and its description as mouse-over text (title); the link of class default is
+// the default area. The areas come out in map order, the reverse of drawing order.
+//
 // The four lists compare their entries regardless of letter case; the lookup in
 // GetMapInfo does not.
 class THotzoniaParser
@@ -138,13 +148,22 @@ public:
     const QList<TImg>& Imgs() const { return FImgs; }
     // Every map element, in document order.
     const QList<TMapTag>& MapTags() const { return FMapTags; }
-    // Whether the document holds a map written in the SVG style (an svg element of
-    // class imagemap), which is not read as a map.
-    bool HasSvgMap() const { return FHasSvgMap; }
 
 private:
+    // A map written as an SVG picture, being read.
+    struct TSvgMapState
+    {
+        qsizetype FirstArea = 0;      // its first area in FMapAreas
+        QString PictureAlt;           // the svg's title
+        std::optional<TMapArea> Link; // a link whose shape is still to come
+    };
+
     void Clear();
     void ClassifyMaps();
+    // Reads one tag inside an SVG map; false once the map's end tag is read.
+    bool ReadSvgMapTag(const THtmlTokenizer& Tokenizer, qint32& BlockCounter,
+                       const QString& MapName);
+    void FinishSvgMap();
 
     QList<TMapArea> FMapAreas;
     QList<TImg> FImgs;
@@ -154,5 +173,5 @@ private:
     QStringList FBadImageMaps;
     QStringList FOrphanMaps;
     QString FErrorString;
-    bool FHasSvgMap = false;
+    TSvgMapState FSvg;
 };

@@ -143,6 +143,25 @@ THtmlTokenizer::THtmlTokenizer(QByteArrayView Html)
 
 bool THtmlTokenizer::NextStartTag()
 {
+    return Advance(false);
+}
+
+bool THtmlTokenizer::NextTag()
+{
+    return Advance(true);
+}
+
+QString THtmlTokenizer::FollowingText() const
+{
+    const char* Begin = FPos;
+    const auto* Open = static_cast<const char*>(std::memchr(Begin, '<', std::size_t(FEnd - Begin)));
+    // Written as an unquoted value, the text keeps its white space and its backslashes.
+    return Decode({{}, QByteArrayView(Begin, Open ? Open : FEnd), 0});
+}
+
+bool THtmlTokenizer::Advance(bool WithEndTags)
+{
+    FIsEndTag = false;
     if (!FRawTextElement.isEmpty()) {
         SkipRawText(FRawTextElement);
         FRawTextElement = {};
@@ -158,7 +177,7 @@ bool THtmlTokenizer::NextStartTag()
         const char Next = *FPos;
         if (IsAsciiLetter(Next)) {
             FTagStart = Open;
-            if (!ReadTag(true))
+            if (!ReadTag())
                 break;
             for (QLatin1StringView Raw : {QLatin1StringView("script"), QLatin1StringView("style")})
                 if (IsElement(Raw))
@@ -167,7 +186,12 @@ bool THtmlTokenizer::NextStartTag()
         }
         if (Next == '/') {
             ++FPos;
-            ReadTag(false);
+            FTagStart = Open;
+            const bool Complete = ReadTag();
+            if (WithEndTags && Complete && !FTagName.isEmpty()) {
+                FIsEndTag = true;
+                return true;
+            }
         } else if (Next == '!') {
             if (StartsWith(FPos, FEnd, "!--")) {
                 FPos += 3;
@@ -273,8 +297,8 @@ int THtmlTokenizer::Characters(const char* Begin, const char* End) const
 
 // FPos stands on the first character of the tag's name. The tag and its attributes are
 // read up to the closing ">"; quoted values may hold ">". Returns false when the
-// document ends first (FPos is then at the end) and, for an end tag, always.
-bool THtmlTokenizer::ReadTag(bool IsStartTag)
+// document ends first (FPos is then at the end).
+bool THtmlTokenizer::ReadTag()
 {
     const char* Pos = FPos;
     while (Pos < FEnd && !IsSpace(*Pos) && *Pos != '/' && *Pos != '>')
@@ -290,7 +314,7 @@ bool THtmlTokenizer::ReadTag(bool IsStartTag)
         }
         if (Pos < FEnd && *Pos == '>') {
             FPos = Pos + 1;
-            return IsStartTag;
+            return true;
         }
     }
 }

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-// Walks an HTML document once, front to back, and stops at every complete start tag.
-// Everything else is stepped over and never reported as a tag: text, comments,
-// declarations (DOCTYPE, CDATA sections), processing instructions, server blocks
-// ("<%" ... "%>"), end tags, and the raw content of script and style elements. An
-// item cut off by the end of the document reports nothing.
+// Walks an HTML document once, front to back, and stops at every complete start tag
+// (and, when asked, end tag). Everything else is stepped over and never reported as a
+// tag: text, comments, declarations (DOCTYPE, CDATA sections), processing
+// instructions, server blocks ("<%" ... "%>"), and the raw content of script and
+// style elements. An item cut off by the end of the document reports nothing.
 //
 // The document is read as browsers read a page that declares nothing: UTF-16 after a
 // UTF-16 byte-order mark, else UTF-8 when all of it is valid UTF-8 (a byte-order mark
@@ -28,6 +28,13 @@ public:
 
     // Moves to the next start tag; false when the document holds no further one.
     bool NextStartTag();
+    // The same, but end tags are reported too; IsEndTag() tells them apart. An end
+    // tag has a name and no attributes.
+    bool NextTag();
+    bool IsEndTag() const { return FIsEndTag; }
+    // The text after the current tag up to the next "<" (or the end), with character
+    // references replaced and white space kept.
+    QString FollowingText() const;
 
     // Whether the current tag is that element; Name is given in lower case.
     bool IsElement(QLatin1StringView Name) const;
@@ -62,7 +69,8 @@ private:
         char Quote = 0; // 0 for a value written without quotes
     };
 
-    bool ReadTag(bool IsStartTag);
+    bool Advance(bool WithEndTags);
+    bool ReadTag();
     bool ReadAttribute(const char*& Pos);
     void SkipPast(QByteArrayView Terminator);
     void SkipRawText(QLatin1StringView Element);
@@ -77,6 +85,7 @@ private:
     bool FUtf8 = false;
 
     QByteArrayView FTagName;
+    bool FIsEndTag = false;
     const char* FTagStart = nullptr; // the "<" of the current tag
     // How far lines are counted, and the line and characters before FCountedTo in it.
     mutable const char* FCountedTo = nullptr;

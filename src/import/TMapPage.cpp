@@ -58,10 +58,6 @@ QString TMapPage::ProblemText(TOpenProblem Problem) const
         return tr("The HTML file could not be read:\n\n%1\n\n%2")
             .arg(QDir::toNativeSeparators(FFileName), FParser.ErrorString());
     case TOpenProblem::NoUsableMap:
-        if (FParser.HasSvgMap())
-            return tr("The map of this page is written in the SVG style, which the editor "
-                      "cannot open yet.\n\nPlease open a page saved in the Classic, HTML5 or "
-                      "Responsive style.");
         return tr("No Image Map was found in the HTML file.\n\nPlease verify your HTML file.");
     case TOpenProblem::NoImageForMap:
         return tr("An Image for that image map was not found\n\nPlease verify your HTML file.");

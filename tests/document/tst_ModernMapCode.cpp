@@ -48,12 +48,14 @@ QString Code(const TMapDocument& Map, TMapCodeStyle Style, bool WholePage = fals
     return Result;
 }
 
+const char* const HallArea = "  <area id=\"hall\" shape=\"rect\" coords=\"10,20,110,70\" "
+                             "href=\"hall.html\" alt=\"Hall\" title=\"The hall\" target=\"_top\">";
+
 const QString Html5Map = Crlf({
     "<!-- Beginning of Client Side Image Map -->",
     "<img src=\"plan.png\" usemap=\"#plan\" alt=\"Ground floor\" width=\"400\" height=\"300\">",
     "<map name=\"plan\">",
-    "  <area id=\"hall\" shape=\"rect\" coords=\"10,20,110,70\" href=\"hall.html\" alt=\"Hall\" "
-    "title=\"The hall\" target=\"_top\">",
+    HallArea,
     "  <area shape=\"circle\" coords=\"200,100,50\" href=\"garden.html\" alt=\"Garden\">",
     "  <area shape=\"poly\" coords=\"300,10,390,10,345,90\" href=\"attic.html\" alt=\"\">",
     "  <area shape=\"default\" href=\"index.html\" alt=\"Ground floor\">",
@@ -134,7 +136,9 @@ void tst_ModernMapCode::mapCode_data()
                "  <style>.imagemap a:focus > :not(title, desc) { stroke: #005fcc; stroke-width: "
                "3px; vector-effect: non-scaling-stroke }</style>",
                "  <image href=\"plan.png\" width=\"400\" height=\"300\"/>",
-               "  <a href=\"index.html\"><title>Ground floor</title><rect x=\"0\" y=\"0\" "
+               "  <a class=\"default\" href=\"index.html\"><title>Ground floor</title><rect "
+               "x=\"0\" "
+               "y=\"0\" "
                "width=\"400\" height=\"300\" fill=\"transparent\"/></a>",
                "  <a href=\"attic.html\"><polygon points=\"300,10 390,10 345,90\" "
                "fill=\"transparent\"/></a>",
@@ -172,12 +176,12 @@ void tst_ModernMapCode::wholePage()
     QVERIFY(Map.GenerateOwnHTML(
         {.Style = style, .WholePage = true, .Title = u"Plans & <drafts>"_s, .Language = u"de-AT"_s},
         Page));
+    const char* const Viewport =
+        "  <meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">";
     QCOMPARE(
         Page,
         Crlf({"<!DOCTYPE html>", "<html lang=\"de-AT\">", "<head>", "  <meta charset=\"utf-8\">",
-              "  <meta name=\"viewport\" content=\"width=device-width, "
-              "initial-scale=1\">",
-              "  <title>Plans &amp; &lt;drafts&gt;</title>",
+              Viewport, "  <title>Plans &amp; &lt;drafts&gt;</title>",
               "  <meta name=\"generator\" content=\"Quillfern Hotzonia\">", "</head>", "<body>", "",
               "<!-- Created by Quillfern Hotzonia (hotzonia.quillfern.org) -->", ""}) +
             body + Crlf({"</body>", "</html>"}));

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void describeArea_data();
     void describeArea();
     void clearMap();
+    void restoringTakesThePictureButNotTheStyle();
     void copiesAreIndependentValues();
     void recolouringTheTintedLooksAsRecolouringAll_data();
     void recolouringTheTintedLooksAsRecolouringAll();
@@ -263,6 +264,9 @@ void tst_TMapDocument::clearMap()
     Map.SetDefaultTarget(QStringLiteral("_top"));
     Map.SetBorder(2);
     Map.SetGraphicFilename(QStringLiteral("/pics/logo.gif"));
+    Map.SetPictureSize(QSize(300, 200));
+    Map.SetPictureAltText(QStringLiteral("Logo"));
+    Map.SetCodeStyle(TMapCodeStyle::Svg);
     Map.SelectArea(1);
     TEventLog Log(Map);
 
@@ -275,9 +279,36 @@ void tst_TMapDocument::clearMap()
     QVERIFY(Map.DefaultURL().isEmpty());
     QVERIFY(Map.DefaultTarget().isEmpty());
     QVERIFY(Map.GraphicFilename().isEmpty());
+    QVERIFY(!Map.PictureSize().isValid());
+    QVERIFY(Map.PictureAltText().isEmpty());
+    // The style is the user's choice, not the map's.
+    QCOMPARE(Map.CodeStyle(), TMapCodeStyle::Svg);
     QCOMPARE(Map.SelectedIndex(), -1);
     QCOMPARE(Map.HotIndex(), -1);
     QVERIFY(Log.Html.isEmpty());
+}
+
+void tst_TMapDocument::restoringTakesThePictureButNotTheStyle()
+{
+    TMapDocument Earlier = ThreeAreaMap();
+    Earlier.SetGraphicFilename(QStringLiteral("/pics/old.gif"));
+    Earlier.SetPictureSize(QSize(300, 200));
+    Earlier.SetPictureAltText(QStringLiteral("Old logo"));
+    TMapDocument Map = ThreeAreaMap();
+    Map.SetGraphicFilename(QStringLiteral("/pics/new.png"));
+    Map.SetPictureSize(QSize(600, 400));
+    Map.SetPictureAltText(QStringLiteral("New logo"));
+    Map.SetCodeStyle(TMapCodeStyle::Html5);
+    TEventLog Log(Map);
+
+    Map.RestoreContent(Earlier, -1);
+    QCOMPARE(Map.GraphicFilename(), QStringLiteral("/pics/old.gif"));
+    QCOMPARE(Map.PictureSize(), QSize(300, 200));
+    QCOMPARE(Map.PictureAltText(), QStringLiteral("Old logo"));
+    QCOMPARE(Map.CodeStyle(), TMapCodeStyle::Html5);
+    QVERIFY(
+        Log.Html.last().contains(QStringLiteral("<img src=\"old.gif\" usemap=\"#NotNamed\" "
+                                                "alt=\"Old logo\" width=\"300\" height=\"200\">")));
 }
 
 void tst_TMapDocument::copiesAreIndependentValues()

@@ -1,4 +1,4 @@
-// What the program writes in the HTML5 and Responsive styles it reads back: every
+// What the program writes in the HTML5, Responsive and SVG styles it reads back: every
 // area with its shape, coordinates and texts, the map's default link and target, and
 // the picture's alt text.
 #include "../document/MapDescription.h"
@@ -33,7 +33,7 @@ class tst_CodeStyleRoundTrip : public QObject
 private Q_SLOTS:
     void writtenMapsReadBack_data();
     void writtenMapsReadBack();
-    void svgMapsAreRefusedWithAReason();
+    void svgMapsAreReadInMapOrderAndNothingElse();
 };
 
 void tst_CodeStyleRoundTrip::writtenMapsReadBack_data()
@@ -72,7 +72,8 @@ void tst_CodeStyleRoundTrip::writtenMapsReadBack_data()
 void tst_CodeStyleRoundTrip::writtenMapsReadBack()
 {
     QFETCH(TMapDocument, map);
-    for (TMapCodeStyle Style : {TMapCodeStyle::Html5, TMapCodeStyle::Responsive}) {
+    for (TMapCodeStyle Style :
+         {TMapCodeStyle::Html5, TMapCodeStyle::Responsive, TMapCodeStyle::Svg}) {
         const QString Style_ = MapCodeStyleKey(Style).toString();
         QString Page;
         QVERIFY(map.GenerateOwnHTML({.Style = Style, .WholePage = true, .Title = u"t"_s}, Page));
@@ -83,6 +84,7 @@ void tst_CodeStyleRoundTrip::writtenMapsReadBack()
         QCOMPARE(Opened.Problem, TOpenProblem::None);
         QCOMPARE(Opened.LeftOut, 0);
         QCOMPARE(MapDescription(Opened.Map), MapDescription(map));
+        QVERIFY2(MapDescription(Opened.Map) == MapDescription(map), qPrintable(Style_));
         QVERIFY2(Opened.Map.PictureAltText() == map.PictureAltText(), qPrintable(Style_));
         QCOMPARE(Opened.Map.GraphicFilename(), u"plan.png"_s);
 
@@ -97,23 +99,25 @@ void tst_CodeStyleRoundTrip::writtenMapsReadBack()
     }
 }
 
-void tst_CodeStyleRoundTrip::svgMapsAreRefusedWithAReason()
+void tst_CodeStyleRoundTrip::svgMapsAreReadInMapOrderAndNothingElse()
 {
-    TMapDocument Map = MapOf({RectArea(10, 20, 110, 70, {.URL = u"hall.html"_s})});
-    QString Page;
-    QVERIFY(Map.GenerateOwnHTML({.Style = TMapCodeStyle::Svg, .WholePage = true}, Page));
+    // A whole-picture area is no default link, and links outside the map, or in an SVG
+    // that is no map, are no areas.
+    TMapDocument Map = MapOf({RectArea(0, 0, 400, 300, {.URL = u"all.html"_s}),
+                              RectArea(10, 20, 110, 70, {.URL = u"hall.html"_s})});
+    QString Code;
+    QVERIFY(Map.GenerateOwnHTML({.Style = TMapCodeStyle::Svg}, Code));
+    const QString Page = u"<svg class=\"icon\"><a href=\"icon.html\"><rect width=\"9\" "
+                         "height=\"9\"/></a></svg>"_s +
+                         Code +
+                         u"<p><a href=\"after.html\">after</a> <svg><circle r=\"3\"/></svg>"_s;
     TMapPage Read;
     Read.ReadHtml(Page.toUtf8());
-    QVERIFY(Read.UsableMaps().isEmpty());
-    QVERIFY(Read.Parser().HasSvgMap());
-    QVERIFY2(Read.ProblemText(TOpenProblem::NoUsableMap)
-                 .startsWith(u"The map of this page is written in the SVG style"_s),
-             qPrintable(Read.ProblemText(TOpenProblem::NoUsableMap)));
-
-    // Any other SVG is no map of ours: the usual message.
-    Read.ReadHtml("<svg class=\"icon\"><a href=\"x.html\"><rect/></a></svg>");
-    QVERIFY(!Read.Parser().HasSvgMap());
-    QVERIFY(Read.ProblemText(TOpenProblem::NoUsableMap).startsWith(u"No Image Map was found"_s));
+    QCOMPARE(Read.UsableMaps(), QStringList{u"NotNamed"_s});
+    const TOpenedMap Opened = Read.OpenMap(u"NotNamed"_s);
+    QCOMPARE(Opened.Problem, TOpenProblem::None);
+    QCOMPARE(MapDescription(Opened.Map), MapDescription(Map));
+    QCOMPARE(Opened.Map.DefaultURL(), QString());
 }
 
 QTEST_GUILESS_MAIN(tst_CodeStyleRoundTrip)

@@ -6,21 +6,44 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The element names of every start tag reported, in lower case.
+// The current tag's element name in lower case, "?" for one the tests do not use.
+QString ElementName(const THtmlTokenizer& Tokenizer)
+{
+    const QLatin1StringView Known[] = {"img"_L1,   "map"_L1,    "area"_L1,  "p"_L1,
+                                       "b"_L1,     "script"_L1, "style"_L1, "a"_L1,
+                                       "title"_L1, "desc"_L1,   "rect"_L1,  "svg"_L1};
+    for (QLatin1StringView Name : Known)
+        if (Tokenizer.IsElement(Name))
+            return Name;
+    return u"?"_s;
+}
+
+// The element names of every start tag reported.
 QStringList StartTags(const QByteArray& Html)
 {
-    const QLatin1StringView Known[] = {"img"_L1, "map"_L1,    "area"_L1, "p"_L1,
-                                       "b"_L1,   "script"_L1, "style"_L1};
     THtmlTokenizer Tokenizer(Html);
     QStringList Names;
-    while (Tokenizer.NextStartTag()) {
-        QString Found = u"?"_s;
-        for (QLatin1StringView Name : Known)
-            if (Tokenizer.IsElement(Name))
-                Found = Name;
-        Names << Found;
-    }
+    while (Tokenizer.NextStartTag())
+        Names << ElementName(Tokenizer);
     return Names;
+}
+
+// Every tag NextTag reports, "/name" for an end tag, with the text that follows each
+// start tag in brackets when there is any.
+QStringList TagsAndText(const QByteArray& Html)
+{
+    THtmlTokenizer Tokenizer(Html);
+    QStringList Items;
+    while (Tokenizer.NextTag()) {
+        const QString Found = ElementName(Tokenizer);
+        if (Tokenizer.IsEndTag()) {
+            Items << u'/' + Found;
+            continue;
+        }
+        const QString Text = Tokenizer.FollowingText();
+        Items << (Text.isEmpty() ? Found : Found + u'[' + Text + u']');
+    }
+    return Items;
 }
 
 // The attribute of the document's first start tag.
@@ -48,6 +71,8 @@ private Q_SLOTS:
     void tagPositions_data();
     void tagPositions();
     void attributeSpelling();
+    void endTagsAndTextWhenAsked_data();
+    void endTagsAndTextWhenAsked();
 };
 
 void tst_THtmlTokenizer::reportsOnlyStartTags_data()
@@ -268,6 +293,34 @@ void tst_THtmlTokenizer::attributeSpelling()
     QCOMPARE(Tokenizer.OptionalAttribute("shape"_L1), std::optional(QString()));
     QCOMPARE(Tokenizer.OptionalAttribute("src"_L1), std::optional(u"x"_s));
     QCOMPARE(Tokenizer.OptionalAttribute("alt"_L1), std::nullopt);
+}
+
+void tst_THtmlTokenizer::endTagsAndTextWhenAsked_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("an SVG link with its title")
+        << QByteArray("<svg><a href=x><title>Tom &amp; &lt;Jerry&gt;</title><rect/></a></svg>")
+        << QStringList{"svg", "a", "title[Tom & <Jerry>]", "/title", "rect", "/a", "/svg"};
+    QTest::newRow("white space, line breaks and backslashes are kept")
+        << QByteArray("<desc> two\nlines \\ </desc>")
+        << QStringList{"desc[ two\nlines \\ ]", "/desc"};
+    QTest::newRow("text running to the end of the document")
+        << QByteArray("<p>last words") << QStringList{"p[last words]"};
+    QTest::newRow("a script's content is still no tag")
+        << QByteArray("<script>if (a</b) x();</script><p>")
+        << QStringList{"script[if (a]", "/script", "p"};
+    QTest::newRow("an end tag cut off by the end is not reported")
+        << QByteArray("<a></a") << QStringList{"a"};
+    QTest::newRow("comments are no tags")
+        << QByteArray("<p><!-- </p> --></p>") << QStringList{"p", "/p"};
+}
+
+void tst_THtmlTokenizer::endTagsAndTextWhenAsked()
+{
+    QFETCH(QByteArray, html);
+    QTEST(TagsAndText(html), "items");
 }
 
 QTEST_APPLESS_MAIN(tst_THtmlTokenizer)

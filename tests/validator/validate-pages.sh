@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # validate-pages.sh PROGRAM WORK_DIR PAGE_OR_FOLDER...
 # Writes every usable map of the pages as a whole page in the HTML5, Responsive and SVG
-# styles and runs the Nu Html Checker over all of them: any error fails. A map the
+# styles and runs the Nu Html Checker over all of them: any error or warning fails. A map the
 # program cannot export in the classic style (no area, no image) is not expected in
 # the others either; every other map must export in every style.
 set -euo pipefail
@@ -51,5 +51,5 @@ done
 echo "$Written pages written from ${#Pages[@]} source pages"
 ((Failed == 0)) || exit 1
 ((Written > 0)) || { echo "No page was written." >&2; exit 1; }
-java -jar "$Jar" --errors-only --format gnu "$Work"/*.html
-echo "The Nu Html Checker found no error."
+java -jar "$Jar" --Werror --format gnu "$Work"/*.html
+echo "The Nu Html Checker found no error and no warning."
