@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocument>
 
 namespace {
 
@@ -39,16 +38,11 @@ THtmlPane::THtmlPane(QWidget* Parent)
     Colors.setColor(QPalette::Base, Qt::white);
     Colors.setColor(QPalette::Text, QColor(0x20, 0x20, 0x20));
     setPalette(Colors);
-
-    connect(document(), &QTextDocument::contentsChange, this, [this] {
-        if (!FShowingHtml)
-            FShowsHtml = false;
-    });
 }
 
-QStringList THtmlPane::PlainTextLines(const QString& Text)
+QList<QStringView> THtmlPane::PlainTextLines(QStringView Text)
 {
-    QStringList Lines;
+    QList<QStringView> Lines;
     qsizetype Start = 0;
     for (qsizetype I = 0; I < Text.size(); ++I) {
         const char16_t C = Text.at(I).unicode();
@@ -66,22 +60,8 @@ QStringList THtmlPane::PlainTextLines(const QString& Text)
 
 void THtmlPane::ShowHtml(const QString& Html)
 {
-    if (!FShowsHtml || Html != FShownHtml) {
-        FShowingHtml = true;
-        ReplaceChangedLines(Html);
-        FShowingHtml = false;
-        FShownHtml = Html;
-        FShowsHtml = true;
-    }
-    // As after setPlainText: no selection, the cursor and the view at the top.
-    setTextCursor(QTextCursor(document()));
-    verticalScrollBar()->setValue(0);
-    horizontalScrollBar()->setValue(0);
-}
-
-void THtmlPane::ReplaceChangedLines(const QString& Html)
-{
-    const QStringList New = PlainTextLines(Html);
+    // Views into Html: the lines of a large map are compared, not copied.
+    const QList<QStringView> New = PlainTextLines(Html);
     QTextDocument& Doc = *document();
     const int Old = Doc.blockCount();
     const int Fresh = int(New.size());
@@ -102,7 +82,16 @@ void THtmlPane::ReplaceChangedLines(const QString& Html)
             const QTextBlock B = Doc.findBlockByNumber(Block);
             return B.position() + B.length() - 1;
         };
-        const QString Middle = New.mid(Prefix, Fresh - Suffix - Prefix).join(u'\n');
+        QString Middle;
+        qsizetype Length = 0;
+        for (int I = Prefix; I < Fresh - Suffix; ++I)
+            Length += New[I].size() + 1;
+        Middle.reserve(Length);
+        for (int I = Prefix; I < Fresh - Suffix; ++I) {
+            if (I > Prefix)
+                Middle += u'\n';
+            Middle += New[I];
+        }
         QTextCursor Edit(&Doc);
         if (Prefix == Old - Suffix) {
             // Only new lines: before the first common last line, or after the end.
@@ -129,6 +118,10 @@ void THtmlPane::ReplaceChangedLines(const QString& Html)
             Edit.insertText(Middle);
         }
     }
+    // As after setPlainText: no selection, the cursor and the view at the top.
+    setTextCursor(QTextCursor(&Doc));
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
 }
 
 int THtmlPane::MarginX() const

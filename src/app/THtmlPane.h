@@ -23,7 +23,7 @@ public:
     void ShowHtml(const QString& Html);
     // The lines setPlainText makes of Text: CR LF, CR, LF and the paragraph and frame
     // marks each end one.
-    static QStringList PlainTextLines(const QString& Text);
+    static QList<QStringView> PlainTextLines(QStringView Text);
 
     THtmlHighlighter& Highlighter() const { return *FHighlighter; }
     // The margin line's x in the viewport.
@@ -33,13 +33,5 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
 
 private:
-    void ReplaceChangedLines(const QString& Html);
-
     THtmlHighlighter* FHighlighter;
-    // The text ShowHtml last showed, while the document still holds just that: the map
-    // code is often made again unchanged, and comparing it whole is cheap beside
-    // comparing it line by line with the document.
-    QString FShownHtml;
-    bool FShowsHtml = false;
-    bool FShowingHtml = false;
 };
