@@ -1,0 +1,410 @@
+// The map code of every style in the real browser engine. One map (a rectangle, a
+// circle, a polygon and two overlapping areas, each with its own link, and a default
+// link) is written as a whole page in each style; the page's picture is shown at half,
+// its own and 1.6 times its width, and at a point inside each area the element the
+// engine finds there, and a real click there, must lead to that area's link. A map of
+// pixel coordinates keeps its areas where they were drawn only while the picture keeps
+// its own size; the responsive and SVG styles follow the picture. Needs a display (run
+// under xvfb-run).
+#include "document/TMapDocument.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(TMapCodeStyle)
+
+namespace {
+
+// The web engine shares its drawing contexts with the windows; this must be said
+// before the application object exists.
+void ShareContexts()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+Q_CONSTRUCTOR_FUNCTION(ShareContexts)
+
+// Generous: the engine starts its own processes, on a machine shared with other work.
+constexpr int LoadTimeout = 20000;
+
+constexpr QSize PictureSize(400, 300);
+
+// A point well inside an area of the map (in the picture's own pixels), and the link
+// a browser must follow there.
+struct TProbe
+{
+    QLatin1StringView What;
+    QPoint At;
+    QLatin1StringView Link;
+};
+
+constexpr TProbe Probes[] = {
+    {"rectangle"_L1, {80, 70}, "rect.html"_L1},
+    {"circle"_L1, {300, 80}, "circle.html"_L1},
+    {"polygon"_L1, {110, 225}, "polygon.html"_L1},
+    // The front area comes first in the map, so it wins where the two overlap.
+    {"overlap of two areas"_L1, {300, 230}, "front.html"_L1},
+    {"back area beside the overlap"_L1, {365, 230}, "back.html"_L1},
+    {"outside every area"_L1, {200, 140}, "default.html"_L1},
+};
+
+TMapDocument ProbedMap()
+{
+    TMapDocument Map;
+    Map.CreateAreaLists();
+    Map.SetMapName(u"plan"_s);
+    Map.SetGraphicFilename(u"plan.png"_s);
+    Map.SetPictureSize(PictureSize);
+    Map.SetPictureAltText(u"Floor plan"_s);
+    Map.SetDefaultURL(u"default.html"_s);
+    Map.AddArea(RectArea(20, 20, 140, 120, {.URL = u"rect.html"_s, .AltText = u"Hall"_s}));
+    Map.AddArea(CircleArea(250, 30, 350, 130, {.URL = u"circle.html"_s, .AltText = u"Tower"_s}));
+    Map.AddArea(PolyArea({{40, 180}, {160, 170}, {180, 280}, {60, 270}},
+                         {.URL = u"polygon.html"_s, .AltText = u"Garden"_s}));
+    Map.AddArea(RectArea(220, 170, 320, 260, {.URL = u"front.html"_s, .AltText = u"Stage"_s}));
+    Map.AddArea(CircleArea(280, 180, 380, 280, {.URL = u"back.html"_s, .AltText = u"Pond"_s}));
+    return Map;
+}
+
+// The picture, with the areas drawn on it so that a look at the page shows them.
+QImage ProbedPicture()
+{
+    QImage Picture(PictureSize, QImage::Format_RGB32);
+    Picture.fill(QColor(0xf4, 0xee, 0xdc));
+    QPainter Painter(&Picture);
+    Painter.setPen(QPen(Qt::darkGray, 2));
+    Painter.drawRect(20, 20, 120, 100);
+    Painter.drawEllipse(QPoint(300, 80), 50, 50);
+    Painter.drawPolygon(
+        QPolygon({QPoint(40, 180), QPoint(160, 170), QPoint(180, 280), QPoint(60, 270)}));
+    Painter.drawRect(220, 170, 100, 90);
+    Painter.drawEllipse(QPoint(330, 230), 50, 50);
+    return Picture;
+}
+
+QString StyleName(TMapCodeStyle Style)
+{
+    return QString(MapCodeStyleKey(Style));
+}
+
+// The element that shows the picture.
+QString PictureSelector(TMapCodeStyle Style)
+{
+    return Style == TMapCodeStyle::Svg ? u"svg.imagemap"_s : u"img[usemap]"_s;
+}
+
+// Records the links the page would follow, and follows none, so that the page stays
+// as the test left it.
+class TLinkRecordingPage : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+    QList<QUrl> Followed() const { return FFollowed; }
+    void ForgetFollowed() { FFollowed.clear(); }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& Url, NavigationType Type, bool IsMainFrame) override
+    {
+        if (Type != NavigationTypeLinkClicked)
+            return QWebEnginePage::acceptNavigationRequest(Url, Type, IsMainFrame);
+        FFollowed.append(Url);
+        return false;
+    }
+
+private:
+    QList<QUrl> FFollowed;
+};
+
+// Where the engine found a probe: the point in the page (and so in the view), the
+// element there and the link that element belongs to (empty for none).
+struct TFound
+{
+    QPoint At;
+    QString Element;
+    QString Link;
+};
+
+} // namespace
+
+class tst_MapStylesInBrowser : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void probesLieInTheirAreas();
+    void areasFollowThePicture_data();
+    void areasFollowThePicture();
+    void svgLinksTakeTheKeyboardFocus();
+
+private:
+    // Loads the page of the style and waits until its picture has loaded.
+    bool ShowPage(TMapCodeStyle Style);
+    // Shows the picture Width pixels wide and waits until the page has settled.
+    bool ShowPictureAt(TMapCodeStyle Style, int Width);
+    // What the engine finds at each probe, in the order of Probes; empty on failure.
+    QList<TFound> FindProbes(TMapCodeStyle Style);
+    // Runs Script in the page and returns its value; invalid when none came back.
+    QVariant Run(const QString& Script);
+    // Runs Condition in the page until it holds.
+    bool WaitUntil(const QString& Condition);
+    QUrl LinkUrl(const QString& Link) const
+    {
+        return QUrl::fromLocalFile(FFolder.filePath(u"page.html"_s)).resolved(QUrl(Link));
+    }
+    QWidget* Surface() const { return FView->focusProxy(); }
+
+    QTemporaryDir FFolder;
+    std::unique_ptr<QWebEngineView> FView;
+    TLinkRecordingPage* FPage = nullptr;
+};
+
+void tst_MapStylesInBrowser::initTestCase()
+{
+#ifdef HOTZONIA_SANITIZE
+    QSKIP("The web engine's own processes are not built for the sanitizers.");
+#endif
+    QVERIFY(FFolder.isValid());
+    QVERIFY(ProbedPicture().save(FFolder.filePath(u"plan.png"_s)));
+    const TMapDocument Map = ProbedMap();
+    for (TMapCodeStyle Style : MapCodeStyles) {
+        QString Html;
+        QVERIFY(Map.GenerateOwnHTML({.Style = Style, .WholePage = true, .Title = u"Plan"_s}, Html));
+        QFile Page(FFolder.filePath(StyleName(Style) + u".html"_s));
+        QVERIFY(Page.open(QIODevice::WriteOnly));
+        QVERIFY(Page.write(Html.toUtf8()) > 0);
+    }
+
+    FView = std::make_unique<QWebEngineView>();
+    FPage = new TLinkRecordingPage(FView.get());
+    FView->setPage(FPage);
+    // Room for the picture at its largest, so that no probe lies outside the view.
+    FView->resize(800, 600);
+    FView->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FView.get()));
+}
+
+void tst_MapStylesInBrowser::cleanupTestCase()
+{
+    FView.reset();
+}
+
+QVariant tst_MapStylesInBrowser::Run(const QString& Script)
+{
+    std::optional<QVariant> Result;
+    FPage->runJavaScript(Script, [&Result](const QVariant& Value) { Result = Value; });
+    if (!QTest::qWaitFor([&Result] { return Result.has_value(); }, LoadTimeout))
+        return {};
+    return *Result;
+}
+
+bool tst_MapStylesInBrowser::WaitUntil(const QString& Condition)
+{
+    return QTest::qWaitFor([&] { return Run(Condition).toBool(); }, LoadTimeout);
+}
+
+bool tst_MapStylesInBrowser::ShowPage(TMapCodeStyle Style)
+{
+    QSignalSpy Loads(FView.get(), &QWebEngineView::loadFinished);
+    const QUrl Page = QUrl::fromLocalFile(FFolder.filePath(StyleName(Style) + u".html"_s));
+    FView->load(Page);
+    // A link the page was refused may still report its failed load; the page's own
+    // load is the one that succeeds.
+    const auto Loaded = [&Loads] {
+        return std::any_of(Loads.begin(), Loads.end(),
+                           [](const QList<QVariant>& Load) { return Load.first().toBool(); });
+    };
+    while (!Loaded())
+        if (!Loads.wait(LoadTimeout))
+            return false;
+    if (FView->url() != Page)
+        return false;
+    // The load event waits for every picture, the SVG's one too; the responsive
+    // script fits the areas only once the picture knows its own size.
+    return WaitUntil(u"document.readyState === 'complete' && document.images.length === "
+                     "Array.from(document.images).filter(i => i.complete && i.naturalWidth)"
+                     ".length"_s);
+}
+
+bool tst_MapStylesInBrowser::ShowPictureAt(TMapCodeStyle Style, int Width)
+{
+    // The width as an author's style sheet would set it; the inline max-width of the
+    // responsive and SVG pictures would otherwise hold them at the page's width.
+    // The responsive script fits the areas from a ResizeObserver, whose callbacks run
+    // in the frame after the layout that resized the picture: two animation frames
+    // later they have run.
+    Run(uR"((function (selector, width) {
+              const picture = document.querySelector(selector);
+              picture.style.width = width + 'px';
+              picture.style.height = 'auto';
+              picture.style.maxWidth = 'none';
+              window.settled = false;
+              requestAnimationFrame(() => requestAnimationFrame(() => window.settled = true));
+            })('%1', %2))"_s.arg(PictureSelector(Style))
+            .arg(Width));
+    return WaitUntil(u"window.settled"_s);
+}
+
+QList<TFound> tst_MapStylesInBrowser::FindProbes(TMapCodeStyle Style)
+{
+    QStringList Points;
+    for (const TProbe& Probe : Probes)
+        Points << u"[%1, %2]"_s.arg(Probe.At.x()).arg(Probe.At.y());
+    // The engine's hit test looks up the area of an image map under the point, so
+    // elementFromPoint answers with the area, not the picture; an SVG link's shape is
+    // found as itself, its link around it.
+    const QVariant Answer = Run(uR"((function (selector, naturalWidth, points) {
+              const box = document.querySelector(selector).getBoundingClientRect();
+              const scale = box.width / naturalWidth;
+              return points.map(function (point) {
+                const x = Math.round(box.left + point[0] * scale);
+                const y = Math.round(box.top + point[1] * scale);
+                const found = document.elementFromPoint(x, y);
+                const link = found && found.closest('area, a');
+                return [x, y, found ? found.localName : '',
+                        link ? link.getAttribute('href') : ''];
+              });
+            })('%1', %2, [%3]))"_s.arg(PictureSelector(Style))
+                                    .arg(PictureSize.width())
+                                    .arg(Points.join(u", "_s)));
+    QList<TFound> Found;
+    for (const QVariant& Entry : Answer.toList()) {
+        const QVariantList Values = Entry.toList();
+        if (Values.size() != 4)
+            return {};
+        Found.append({QPoint(Values.at(0).toInt(), Values.at(1).toInt()), Values.at(2).toString(),
+                      Values.at(3).toString()});
+    }
+    return Found.size() == qsizetype(std::size(Probes)) ? Found : QList<TFound>();
+}
+
+void tst_MapStylesInBrowser::probesLieInTheirAreas()
+{
+    // The map's own hit test, which draws the areas in the editor, agrees with the
+    // links the probes expect: a probe the browser misses is the browser's doing.
+    const TMapDocument Map = ProbedMap();
+    for (const TProbe& Probe : Probes) {
+        const int Index = Map.RegionIndexAt(Probe.At);
+        const QString Link = Index >= 0 ? Map.Area(Index).URL : Map.DefaultURL();
+        QCOMPARE(Link, QString(Probe.Link));
+    }
+}
+
+void tst_MapStylesInBrowser::areasFollowThePicture_data()
+{
+    QTest::addColumn<TMapCodeStyle>("Style");
+    QTest::addColumn<int>("Percent");  // of the picture's own width
+    QTest::addColumn<bool>("Follows"); // every probe finds its area's link
+
+    for (TMapCodeStyle Style : MapCodeStyles) {
+        const bool Scales = Style == TMapCodeStyle::Responsive || Style == TMapCodeStyle::Svg;
+        for (int Percent : {50, 100, 160}) {
+            const bool Follows = Scales || Percent == 100;
+            QTest::addRow("%s at %d %% %s", MapCodeStyleKey(Style).data(), Percent,
+                          Follows ? "finds every area" : "misses an area")
+                << Style << Percent << Follows;
+        }
+    }
+}
+
+void tst_MapStylesInBrowser::areasFollowThePicture()
+{
+    QFETCH(TMapCodeStyle, Style);
+    QFETCH(int, Percent);
+    QFETCH(bool, Follows);
+    const int Width = PictureSize.width() * Percent / 100;
+
+    QVERIFY(ShowPage(Style));
+    QVERIFY(ShowPictureAt(Style, Width));
+    const QString Picture =
+        u"document.querySelector('%1').getBoundingClientRect()"_s.arg(PictureSelector(Style));
+    QCOMPARE(Run(Picture + u".width"_s).toDouble(), double(Width));
+    QCOMPARE(Run(Picture + u".height"_s).toDouble(), PictureSize.height() * Percent / 100.0);
+
+    const QList<TFound> Found = FindProbes(Style);
+    QVERIFY(!Found.isEmpty());
+    int Missed = 0;
+    for (qsizetype I = 0; I < Found.size(); ++I) {
+        const TProbe& Probe = Probes[I];
+        const QString Where = u"%1 at %2,%3 found %4 linking to \"%5\""_s.arg(Probe.What)
+                                  .arg(Found[I].At.x())
+                                  .arg(Found[I].At.y())
+                                  .arg(Found[I].Element, Found[I].Link);
+        // The engine answers with an area of the map, or with an SVG link's shape.
+        QVERIFY2(
+            Style == TMapCodeStyle::Svg
+                ? QStringList({u"rect"_s, u"circle"_s, u"polygon"_s}).contains(Found[I].Element)
+                : Found[I].Element == u"area"_s,
+            qPrintable(Where));
+        if (Follows)
+            QVERIFY2(Found[I].Link == Probe.Link, qPrintable(Where));
+        else if (Found[I].Link != Probe.Link)
+            ++Missed;
+    }
+    if (!Follows)
+        QVERIFY2(Missed > 0, "the map matched a picture shown at another size");
+
+    // A real click goes where the engine found the point: to the area's link wherever
+    // the map follows the picture.
+    for (const TFound& Point : Found) {
+        FPage->ForgetFollowed();
+        QTest::mouseClick(Surface(), Qt::LeftButton, {}, Point.At);
+        QTRY_VERIFY_WITH_TIMEOUT(!FPage->Followed().isEmpty(), LoadTimeout);
+        QCOMPARE(FPage->Followed(), QList<QUrl>({LinkUrl(Point.Link)}));
+    }
+}
+
+void tst_MapStylesInBrowser::svgLinksTakeTheKeyboardFocus()
+{
+    QVERIFY(ShowPage(TMapCodeStyle::Svg));
+    // Each Tab moves the focus to the next link; its shape shows an outline, which no
+    // other shape shows. There is one probe per link, the default link's included.
+    const QString Focused = uR"((function () {
+          const link = document.activeElement;
+          if (!link || link.localName !== 'a' || !link.closest('svg')) return [];
+          const stroke = shape => getComputedStyle(shape).stroke;
+          const others = Array.from(document.querySelectorAll('svg a > :not(title, desc)'))
+                             .filter(shape => shape.parentNode !== link);
+          return [link.getAttribute('href'), stroke(link.querySelector(':not(title, desc)')),
+                  others.every(shape => stroke(shape) === 'none')];
+        })())"_s;
+    QCOMPARE(Run(Focused).toList(), QVariantList());
+
+    FView->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FView.get()));
+    QStringList Reached;
+    for (qsizetype I = 0; I < qsizetype(std::size(Probes)); ++I) {
+        QTest::keyClick(Surface(), Qt::Key_Tab);
+        QVariantList Link;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                Link = Run(Focused).toList();
+                return Link.size() == 3 && !Reached.contains(Link.at(0).toString());
+            },
+            LoadTimeout));
+        Reached << Link.at(0).toString();
+        QVERIFY2(Link.at(1).toString() != u"none"_s, qPrintable(Reached.last()));
+        QVERIFY2(Link.at(2).toBool(), qPrintable(Reached.last()));
+    }
+    QStringList Links;
+    for (const TProbe& Probe : Probes)
+        Links << QString(Probe.Link);
+    Links.sort();
+    Reached.sort();
+    QCOMPARE(Reached, Links);
+}
+
+QTEST_MAIN(tst_MapStylesInBrowser)
+#include "tst_MapStylesInBrowser.moc"
