@@ -8,21 +8,22 @@
 // under xvfb-run).
 #include "document/TMapDocument.h"
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(TMapCodeStyle)
 
 namespace {
 
@@ -103,29 +104,6 @@ QString PictureSelector(TMapCodeStyle Style)
     return Style == TMapCodeStyle::Svg ? u"svg.imagemap"_s : u"img[usemap]"_s;
 }
 
-// Records the links the page would follow, and follows none, so that the page stays
-// as the test left it.
-class TLinkRecordingPage : public QWebEnginePage
-{
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-    QList<QUrl> Followed() const { return FFollowed; }
-    void ForgetFollowed() { FFollowed.clear(); }
-
-protected:
-    bool acceptNavigationRequest(const QUrl& Url, NavigationType Type, bool IsMainFrame) override
-    {
-        if (Type != NavigationTypeLinkClicked)
-            return QWebEnginePage::acceptNavigationRequest(Url, Type, IsMainFrame);
-        FFollowed.append(Url);
-        return false;
-    }
-
-private:
-    QList<QUrl> FFollowed;
-};
-
 // Where the engine found a probe: the point in the page (and so in the view), the
 // element there and the link that element belongs to (empty for none).
 struct TFound
@@ -136,6 +114,28 @@ struct TFound
 };
 
 } // namespace
+
+// Tells which links the page was asked to follow, and follows none, so that the page
+// stays as the test left it.
+class TLinkRecordingPage : public QWebEnginePage
+{
+    Q_OBJECT
+
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+Q_SIGNALS:
+    void LinkClicked(const QUrl& Url);
+
+protected:
+    bool acceptNavigationRequest(const QUrl& Url, NavigationType Type, bool IsMainFrame) override
+    {
+        if (Type != NavigationTypeLinkClicked)
+            return QWebEnginePage::acceptNavigationRequest(Url, Type, IsMainFrame);
+        Q_EMIT LinkClicked(Url);
+        return false;
+    }
+};
 
 class tst_MapStylesInBrowser : public QObject
 {
@@ -203,39 +203,46 @@ void tst_MapStylesInBrowser::cleanupTestCase()
 
 QVariant tst_MapStylesInBrowser::Run(const QString& Script)
 {
-    std::optional<QVariant> Result;
-    FPage->runJavaScript(Script, [&Result](const QVariant& Value) { Result = Value; });
-    if (!QTest::qWaitFor([&Result] { return Result.has_value(); }, LoadTimeout))
-        return {};
-    return *Result;
+    // The answer ends the wait at once. The page keeps the callback when the wait gives
+    // up, so what the callback touches outlives this call.
+    auto Answer = std::make_shared<std::optional<QVariant>>();
+    QEventLoop Loop;
+    FPage->runJavaScript(Script,
+                         [Answer, Waiting = QPointer<QEventLoop>(&Loop)](const QVariant& Value) {
+                             *Answer = Value;
+                             if (Waiting)
+                                 Waiting->quit();
+                         });
+    QTimer::singleShot(LoadTimeout, &Loop, &QEventLoop::quit);
+    Loop.exec();
+    return Answer->value_or(QVariant());
 }
 
 bool tst_MapStylesInBrowser::WaitUntil(const QString& Condition)
 {
-    return QTest::qWaitFor([&] { return Run(Condition).toBool(); }, LoadTimeout);
+    const QDeadlineTimer Deadline(LoadTimeout);
+    while (!Run(Condition).toBool()) {
+        if (Deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
 }
 
 bool tst_MapStylesInBrowser::ShowPage(TMapCodeStyle Style)
 {
-    QSignalSpy Loads(FView.get(), &QWebEngineView::loadFinished);
     const QUrl Page = QUrl::fromLocalFile(FFolder.filePath(StyleName(Style) + u".html"_s));
+    // The page itself tells when it has loaded: right after a refused link the engine
+    // may report a load as failed that then goes on. The page shown before is marked,
+    // so that it is not taken for a new load of itself.
+    Run(u"window.replaced = true"_s);
     FView->load(Page);
-    // A link the page was refused may still report its failed load; the page's own
-    // load is the one that succeeds.
-    const auto Loaded = [&Loads] {
-        return std::any_of(Loads.begin(), Loads.end(),
-                           [](const QList<QVariant>& Load) { return Load.first().toBool(); });
-    };
-    while (!Loaded())
-        if (!Loads.wait(LoadTimeout))
-            return false;
-    if (FView->url() != Page)
-        return false;
     // The load event waits for every picture, the SVG's one too; the responsive
     // script fits the areas only once the picture knows its own size.
-    return WaitUntil(u"document.readyState === 'complete' && document.images.length === "
-                     "Array.from(document.images).filter(i => i.complete && i.naturalWidth)"
-                     ".length"_s);
+    return WaitUntil(uR"(!window.replaced && location.href === '%1' &&
+                         document.readyState === 'complete' &&
+                         Array.from(document.images).every(i => i.complete && i.naturalWidth))"_s
+                         .arg(Page.toString(QUrl::FullyEncoded)));
 }
 
 bool tst_MapStylesInBrowser::ShowPictureAt(TMapCodeStyle Style, int Width)
@@ -243,8 +250,8 @@ bool tst_MapStylesInBrowser::ShowPictureAt(TMapCodeStyle Style, int Width)
     // The width as an author's style sheet would set it; the inline max-width of the
     // responsive and SVG pictures would otherwise hold them at the page's width.
     // The responsive script fits the areas from a ResizeObserver, whose callbacks run
-    // in the frame after the layout that resized the picture: two animation frames
-    // later they have run.
+    // after the layout of the frame that resized the picture: two animation frames
+    // later the areas have their new coordinates.
     Run(uR"((function (selector, width) {
               const picture = document.querySelector(selector);
               picture.style.width = width + 'px';
@@ -359,10 +366,10 @@ void tst_MapStylesInBrowser::areasFollowThePicture()
     // A real click goes where the engine found the point: to the area's link wherever
     // the map follows the picture.
     for (const TFound& Point : Found) {
-        FPage->ForgetFollowed();
+        QSignalSpy Clicked(FPage, &TLinkRecordingPage::LinkClicked);
         QTest::mouseClick(Surface(), Qt::LeftButton, {}, Point.At);
-        QTRY_VERIFY_WITH_TIMEOUT(!FPage->Followed().isEmpty(), LoadTimeout);
-        QCOMPARE(FPage->Followed(), QList<QUrl>({LinkUrl(Point.Link)}));
+        QVERIFY(!Clicked.isEmpty() || Clicked.wait(LoadTimeout));
+        QCOMPARE(Clicked.first().first().toUrl(), LinkUrl(Point.Link));
     }
 }
 
