@@ -147,6 +147,8 @@ private Q_SLOTS:
     void probesLieInTheirAreas();
     void areasFollowThePicture_data();
     void areasFollowThePicture();
+    void picturesShrinkWithTheWindow_data();
+    void picturesShrinkWithTheWindow();
     void svgLinksTakeTheKeyboardFocus();
 
 private:
@@ -154,6 +156,14 @@ private:
     bool ShowPage(TMapCodeStyle Style);
     // Shows the picture Width pixels wide and waits until the page has settled.
     bool ShowPictureAt(TMapCodeStyle Style, int Width);
+    // Waits until the page has drawn two more frames.
+    bool WaitForFrames();
+    // The picture's size as the page shows it.
+    QSizeF ShownSize(TMapCodeStyle Style);
+    // Checks every probe at the picture's present size: the engine must find the
+    // probe's link there, or (Follows false) at least one other, and a real click must
+    // lead where the engine found it.
+    void ProbeAreas(TMapCodeStyle Style, bool Follows);
     // What the engine finds at each probe, in the order of Probes; empty on failure.
     QList<TFound> FindProbes(TMapCodeStyle Style);
     // Runs Script in the page and returns its value; invalid when none came back.
@@ -249,19 +259,33 @@ bool tst_MapStylesInBrowser::ShowPictureAt(TMapCodeStyle Style, int Width)
 {
     // The width as an author's style sheet would set it; the inline max-width of the
     // responsive and SVG pictures would otherwise hold them at the page's width.
-    // The responsive script fits the areas from a ResizeObserver, whose callbacks run
-    // after the layout of the frame that resized the picture: two animation frames
-    // later the areas have their new coordinates.
     Run(uR"((function (selector, width) {
               const picture = document.querySelector(selector);
               picture.style.width = width + 'px';
               picture.style.height = 'auto';
               picture.style.maxWidth = 'none';
-              window.settled = false;
-              requestAnimationFrame(() => requestAnimationFrame(() => window.settled = true));
             })('%1', %2))"_s.arg(PictureSelector(Style))
             .arg(Width));
+    return WaitForFrames();
+}
+
+bool tst_MapStylesInBrowser::WaitForFrames()
+{
+    // The responsive script fits the areas from a ResizeObserver, whose callbacks run
+    // after the layout of the frame that resized the picture: two animation frames
+    // later the areas have their new coordinates.
+    Run(u"window.settled = false; "
+        "requestAnimationFrame(() => requestAnimationFrame(() => window.settled = true))"_s);
     return WaitUntil(u"window.settled"_s);
+}
+
+QSizeF tst_MapStylesInBrowser::ShownSize(TMapCodeStyle Style)
+{
+    const QVariantList Size =
+        Run(u"(function (box) { return [box.width, box.height]; })"
+            "(document.querySelector('%1').getBoundingClientRect())"_s.arg(PictureSelector(Style)))
+            .toList();
+    return Size.size() == 2 ? QSizeF(Size.at(0).toDouble(), Size.at(1).toDouble()) : QSizeF();
 }
 
 QList<TFound> tst_MapStylesInBrowser::FindProbes(TMapCodeStyle Style)
@@ -335,11 +359,35 @@ void tst_MapStylesInBrowser::areasFollowThePicture()
 
     QVERIFY(ShowPage(Style));
     QVERIFY(ShowPictureAt(Style, Width));
-    const QString Picture =
-        u"document.querySelector('%1').getBoundingClientRect()"_s.arg(PictureSelector(Style));
-    QCOMPARE(Run(Picture + u".width"_s).toDouble(), double(Width));
-    QCOMPARE(Run(Picture + u".height"_s).toDouble(), PictureSize.height() * Percent / 100.0);
+    QCOMPARE(ShownSize(Style), QSizeF(PictureSize) * Percent / 100.0);
+    ProbeAreas(Style, Follows);
+}
 
+void tst_MapStylesInBrowser::picturesShrinkWithTheWindow_data()
+{
+    QTest::addColumn<TMapCodeStyle>("Style");
+    QTest::newRow("responsive") << TMapCodeStyle::Responsive;
+    QTest::newRow("svg") << TMapCodeStyle::Svg;
+}
+
+void tst_MapStylesInBrowser::picturesShrinkWithTheWindow()
+{
+    // The page as the styles write it, in a window narrower than the picture: the
+    // picture's own style shrinks it to the page's width, and the map goes with it.
+    QFETCH(TMapCodeStyle, Style);
+    const QSize Wide = FView->size();
+    const int Narrow = PictureSize.width() * 3 / 4;
+    auto Restore = qScopeGuard([this, Wide] { FView->resize(Wide); });
+    FView->resize(Narrow, Wide.height());
+    QVERIFY(ShowPage(Style));
+    QVERIFY(WaitUntil(u"innerWidth === %1"_s.arg(Narrow)));
+    QVERIFY(WaitForFrames());
+    QCOMPARE_LT(ShownSize(Style).width(), Narrow);
+    ProbeAreas(Style, true);
+}
+
+void tst_MapStylesInBrowser::ProbeAreas(TMapCodeStyle Style, bool Follows)
+{
     const QList<TFound> Found = FindProbes(Style);
     QVERIFY(!Found.isEmpty());
     int Missed = 0;
@@ -405,6 +453,12 @@ void tst_MapStylesInBrowser::svgLinksTakeTheKeyboardFocus()
         QVERIFY2(Link.at(1).toString() != u"none"_s, qPrintable(Reached.last()));
         QVERIFY2(Link.at(2).toBool(), qPrintable(Reached.last()));
     }
+    // Enter follows the focused link.
+    QSignalSpy Clicked(FPage, &TLinkRecordingPage::LinkClicked);
+    QTest::keyClick(Surface(), Qt::Key_Return);
+    QVERIFY(!Clicked.isEmpty() || Clicked.wait(LoadTimeout));
+    QCOMPARE(Clicked.first().first().toUrl(), LinkUrl(Reached.last()));
+
     QStringList Links;
     for (const TProbe& Probe : Probes)
         Links << QString(Probe.Link);
