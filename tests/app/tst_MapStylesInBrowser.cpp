@@ -93,9 +93,23 @@ QImage ProbedPicture()
     return Picture;
 }
 
-QString StyleName(TMapCodeStyle Style)
+// The file of the map's whole page in the style: "classic.html" and so on, with an
+// optional prefix.
+QString PageName(TMapCodeStyle Style, const QString& Prefix = {})
 {
-    return QString(MapCodeStyleKey(Style));
+    return Prefix + MapCodeStyleKey(Style) + u".html"_s;
+}
+
+// A map of one area, over the whole picture, linking to Address.
+TMapDocument LinkMap(const QString& Address)
+{
+    TMapDocument Map;
+    Map.CreateAreaLists();
+    Map.SetGraphicFilename(u"plan.png"_s);
+    Map.SetPictureSize(PictureSize);
+    Map.AddArea(RectArea(0, 0, PictureSize.width(), PictureSize.height(),
+                         {.URL = Address, .AltText = u"Plan"_s}));
+    return Map;
 }
 
 // The element that shows the picture.
@@ -150,10 +164,14 @@ private Q_SLOTS:
     void picturesShrinkWithTheWindow_data();
     void picturesShrinkWithTheWindow();
     void svgLinksTakeTheKeyboardFocus();
+    void linksLeadWhereTheClassicLinkLeads_data();
+    void linksLeadWhereTheClassicLinkLeads();
 
 private:
-    // Loads the page of the style and waits until its picture has loaded.
-    bool ShowPage(TMapCodeStyle Style);
+    // Writes the map's whole page in the style as Name, beside the picture.
+    bool WritePage(const TMapDocument& Map, TMapCodeStyle Style, const QString& Name);
+    // Loads the page of that name and waits until its picture has loaded.
+    bool ShowPage(const QString& Name);
     // Shows the picture Width pixels wide and waits until the page has settled.
     bool ShowPictureAt(TMapCodeStyle Style, int Width);
     // Waits until the page has drawn two more frames.
@@ -189,13 +207,8 @@ void tst_MapStylesInBrowser::initTestCase()
     QVERIFY(FFolder.isValid());
     QVERIFY(ProbedPicture().save(FFolder.filePath(u"plan.png"_s)));
     const TMapDocument Map = ProbedMap();
-    for (TMapCodeStyle Style : MapCodeStyles) {
-        QString Html;
-        QVERIFY(Map.GenerateOwnHTML({.Style = Style, .WholePage = true, .Title = u"Plan"_s}, Html));
-        QFile Page(FFolder.filePath(StyleName(Style) + u".html"_s));
-        QVERIFY(Page.open(QIODevice::WriteOnly));
-        QVERIFY(Page.write(Html.toUtf8()) > 0);
-    }
+    for (TMapCodeStyle Style : MapCodeStyles)
+        QVERIFY(WritePage(Map, Style, PageName(Style)));
 
     FView = std::make_unique<QWebEngineView>();
     FPage = new TLinkRecordingPage(FView.get());
@@ -239,9 +252,18 @@ bool tst_MapStylesInBrowser::WaitUntil(const QString& Condition)
     return true;
 }
 
-bool tst_MapStylesInBrowser::ShowPage(TMapCodeStyle Style)
+bool tst_MapStylesInBrowser::WritePage(const TMapDocument& Map, TMapCodeStyle Style,
+                                       const QString& Name)
 {
-    const QUrl Page = QUrl::fromLocalFile(FFolder.filePath(StyleName(Style) + u".html"_s));
+    QString Html;
+    QFile Page(FFolder.filePath(Name));
+    return Map.GenerateOwnHTML({.Style = Style, .WholePage = true, .Title = u"Plan"_s}, Html) &&
+           Page.open(QIODevice::WriteOnly) && Page.write(Html.toUtf8()) == Html.toUtf8().size();
+}
+
+bool tst_MapStylesInBrowser::ShowPage(const QString& Name)
+{
+    const QUrl Page = QUrl::fromLocalFile(FFolder.filePath(Name));
     // The page itself tells when it has loaded: right after a refused link the engine
     // may report a load as failed that then goes on. The page shown before is marked,
     // so that it is not taken for a new load of itself.
@@ -357,7 +379,7 @@ void tst_MapStylesInBrowser::areasFollowThePicture()
     QFETCH(bool, Follows);
     const int Width = PictureSize.width() * Percent / 100;
 
-    QVERIFY(ShowPage(Style));
+    QVERIFY(ShowPage(PageName(Style)));
     QVERIFY(ShowPictureAt(Style, Width));
     QCOMPARE(ShownSize(Style), QSizeF(PictureSize) * Percent / 100.0);
     ProbeAreas(Style, Follows);
@@ -379,7 +401,7 @@ void tst_MapStylesInBrowser::picturesShrinkWithTheWindow()
     const int Narrow = PictureSize.width() * 3 / 4;
     auto Restore = qScopeGuard([this, Wide] { FView->resize(Wide); });
     FView->resize(Narrow, Wide.height());
-    QVERIFY(ShowPage(Style));
+    QVERIFY(ShowPage(PageName(Style)));
     QVERIFY(WaitUntil(u"innerWidth === %1"_s.arg(Narrow)));
     QVERIFY(WaitForFrames());
     QCOMPARE_LT(ShownSize(Style).width(), Narrow);
@@ -423,7 +445,7 @@ void tst_MapStylesInBrowser::ProbeAreas(TMapCodeStyle Style, bool Follows)
 
 void tst_MapStylesInBrowser::svgLinksTakeTheKeyboardFocus()
 {
-    QVERIFY(ShowPage(TMapCodeStyle::Svg));
+    QVERIFY(ShowPage(PageName(TMapCodeStyle::Svg)));
     // Each Tab moves the focus to the next link; its shape shows an outline, which no
     // other shape shows. There is one probe per link, the default link's included.
     const QString Focused = uR"((function () {
@@ -465,6 +487,52 @@ void tst_MapStylesInBrowser::svgLinksTakeTheKeyboardFocus()
     Links.sort();
     Reached.sort();
     QCOMPARE(Reached, Links);
+}
+
+void tst_MapStylesInBrowser::linksLeadWhereTheClassicLinkLeads_data()
+{
+    // The classic style writes an address as the map holds it; the newer styles make
+    // it valid, and the browser must still take it to the same place.
+    QTest::addColumn<QString>("Address");
+    QTest::newRow("spaces, quotes and angle brackets") << u"my page.html?q=<\"x\">"_s;
+    QTest::newRow("ampersands in the query") << u"p.html?a=1&b=2"_s;
+    QTest::newRow("a backslash in the path") << u"dir\\page.html"_s;
+    QTest::newRow("backslashes in an address of the web, its query and fragment")
+        << u"http:\\\\example.org\\a\\b.html?c\\d#e\\f"_s;
+    QTest::newRow("a backslash in a mail address") << u"mailto:a\\b@example.org"_s;
+    QTest::newRow("tabs and line breaks within") << u"pa\tge\r\n.html"_s;
+    QTest::newRow("spaces and controls around") << u" \u0001page.html \r\n"_s;
+    QTest::newRow("lone percent signs beside escapes") << u"100%25 of 50%.html"_s;
+    QTest::newRow("a second number sign") << u"page.html#a#b"_s;
+    QTest::newRow("caret, backquote, braces and bar") << u"a^b`c{d}e|f.html"_s;
+}
+
+void tst_MapStylesInBrowser::linksLeadWhereTheClassicLinkLeads()
+{
+    QFETCH(QString, Address);
+    const TMapDocument Map = LinkMap(Address);
+    // The address the engine made of the link, its escapes decoded: the same resource
+    // may be written with or without them.
+    const auto Resolved = [this, &Map](TMapCodeStyle Style) {
+        if (!WritePage(Map, Style, PageName(Style, u"link-"_s)) ||
+            !ShowPage(PageName(Style, u"link-"_s)))
+            return QString();
+        return Run(uR"((function (link) {
+                          const address = new URL(link.getAttribute('href'), document.baseURI);
+                          return address.href.replace(/(%[0-9A-Fa-f]{2})+/g, function (escapes) {
+                            try { return decodeURIComponent(escapes); } catch (e) { return escapes; }
+                          });
+                        })(document.querySelector('area, svg a')))"_s)
+            .toString();
+    };
+    const QString Classic = Resolved(TMapCodeStyle::Classic);
+    QVERIFY(!Classic.isEmpty());
+    for (TMapCodeStyle Style :
+         {TMapCodeStyle::Html5, TMapCodeStyle::Responsive, TMapCodeStyle::Svg}) {
+        const QString Written = Resolved(Style);
+        QVERIFY2(Written == Classic, qPrintable(u"%1 leads to %2, classic to %3"_s.arg(
+                                         MapCodeStyleKey(Style), Written, Classic)));
+    }
 }
 
 QTEST_MAIN(tst_MapStylesInBrowser)
