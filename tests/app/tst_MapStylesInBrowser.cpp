@@ -4,8 +4,9 @@
 // its own and 1.6 times its width, and at a point inside each area the element the
 // engine finds there, and a real click there, must lead to that area's link. A map of
 // pixel coordinates keeps its areas where they were drawn only while the picture keeps
-// its own size; the responsive and SVG styles follow the picture. Needs a display (run
-// under xvfb-run).
+// its own size; the responsive and SVG styles follow the picture. The SVG links also
+// take the keyboard focus, and every newer style's link leads where the classic one
+// does. Needs a display (run under xvfb-run).
 #include "document/TMapDocument.h"
 
 #include <QDeadlineTimer>
