@@ -386,7 +386,7 @@ void AppendSvgMap(QString& Out, const TMapDocument& Map, const QString& ImageSou
         Out += CrLf;
     }
     // A link with the keyboard focus shows its outline.
-    AppendLine(Out, "  <style>.imagemap a:focus > :not(title, desc) { stroke: #005fcc; "
+    AppendLine(Out, "  <style>.imagemap a:focus-visible > :not(title, desc) { stroke: #005fcc; "
                     "stroke-width: 3px; vector-effect: non-scaling-stroke }</style>"_L1);
     Out += "  <image"_L1;
     AppendAddressAttribute(Out, "href"_L1, ImageSource);

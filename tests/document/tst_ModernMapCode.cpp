@@ -133,7 +133,8 @@ void tst_ModernMapCode::mapCode_data()
                "<svg class=\"imagemap\" id=\"plan\" viewBox=\"0 0 400 300\" width=\"400\" "
                "height=\"300\" style=\"max-width: 100%; height: auto\">",
                "  <title>Ground floor</title>",
-               "  <style>.imagemap a:focus > :not(title, desc) { stroke: #005fcc; stroke-width: "
+               "  <style>.imagemap a:focus-visible > :not(title, desc) { stroke: #005fcc; "
+               "stroke-width: "
                "3px; vector-effect: non-scaling-stroke }</style>",
                "  <image href=\"plan.png\" width=\"400\" height=\"300\"/>",
                "  <a class=\"default\" href=\"index.html\"><title>Ground floor</title><rect "
