@@ -39,10 +39,6 @@ bool IsHexDigit(QChar C)
     return (C >= u'0' && C <= u'9') || (C >= u'a' && C <= u'f') || (C >= u'A' && C <= u'F');
 }
 
-// A link address as an attribute: characters no address may hold (white space and
-// controls, < > " \ ^ ` { | }, a second #, a % that starts no escape) are
-// percent-encoded, as a browser encodes them before following the link, so the link
-// leads where it did and the page stays valid.
 // The printable ASCII characters that no address may hold as they are.
 constexpr auto IsNeverInAddress = [] {
     std::array<bool, 128> Table{};
@@ -51,21 +47,79 @@ constexpr auto IsNeverInAddress = [] {
     return Table;
 }();
 
+bool IsTabOrLineBreak(QChar C)
+{
+    return C == u'\t' || C == u'\n' || C == u'\r';
+}
+
+bool IsAsciiLetter(QChar C)
+{
+    return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z');
+}
+
+// Whether a browser reads a backslash in the path of Address as a slash: it does in
+// addresses relative to the page and in those of the schemes it knows to have paths
+// (http, https, file, ftp, ws, wss); in others (mailto:, javascript: …) a backslash is
+// just a character.
+bool BackslashIsSlash(QStringView Address)
+{
+    if (Address.isEmpty() || !IsAsciiLetter(Address.front()))
+        return true;
+    for (qsizetype I = 1; I < Address.size(); ++I) {
+        const QChar C = Address[I];
+        if (C == u':') {
+            const QStringView Scheme = Address.first(I);
+            for (QLatin1StringView Known :
+                 {"http"_L1, "https"_L1, "file"_L1, "ftp"_L1, "ws"_L1, "wss"_L1})
+                if (Scheme.compare(Known, Qt::CaseInsensitive) == 0)
+                    return true;
+            return false;
+        }
+        if (!IsAsciiLetter(C) && !(C >= u'0' && C <= u'9') && C != u'+' && C != u'-' && C != u'.')
+            return true;
+    }
+    return true;
+}
+
+// A link address as an attribute, written as a browser reads it before following the
+// link, so that the link leads where it did and the page stays valid: controls and
+// spaces around the address and tabs and line breaks within it are dropped, a
+// backslash in the path is a slash where the browser takes it for one, and the
+// characters no address may hold (other white space and controls, < > " \ ^ ` { | },
+// a second #, a % that starts no escape) are percent-encoded.
 void AppendAddressAttribute(QString& Out, QLatin1StringView Name, QStringView Address)
 {
     constexpr char HexDigits[] = "0123456789ABCDEF";
+    while (!Address.isEmpty() && Address.front().unicode() <= 0x20)
+        Address = Address.sliced(1);
+    while (!Address.isEmpty() && Address.back().unicode() <= 0x20)
+        Address.chop(1);
+    QString Joined;
+    if (std::any_of(Address.begin(), Address.end(), IsTabOrLineBreak)) {
+        Joined = Address.toString();
+        Joined.removeIf(IsTabOrLineBreak);
+        Address = Joined;
+    }
+    const bool Slashes = BackslashIsSlash(Address);
+
     Out += u' ';
     Out += Name;
     Out += "=\""_L1;
+    bool InQuery = false;
     bool InFragment = false;
     for (qsizetype I = 0; I < Address.size(); ++I) {
         const QChar C = Address[I];
         const char16_t Code = C.unicode();
+        if (Code == u'\\' && Slashes && !InQuery && !InFragment) {
+            Out += u'/';
+            continue;
+        }
         const bool Stray =
             Code <= 0x20 || Code == 0x7F || (Code < 0x80 && IsNeverInAddress[Code]) ||
             (Code == u'#' && InFragment) ||
             (Code == u'%' &&
              !(I + 2 < Address.size() && IsHexDigit(Address[I + 1]) && IsHexDigit(Address[I + 2])));
+        InQuery = InQuery || Code == u'?';
         InFragment = InFragment || Code == u'#';
         // What is left needs no escape in a quoted value but for & and the apostrophe.
         if (Stray) {
@@ -332,7 +386,7 @@ void AppendSvgMap(QString& Out, const TMapDocument& Map, const QString& ImageSou
         Out += CrLf;
     }
     // A link with the keyboard focus shows its outline.
-    AppendLine(Out, "  <style>.imagemap a:focus > :not(title, desc) { stroke: #005fcc; "
+    AppendLine(Out, "  <style>.imagemap a:focus-visible > :not(title, desc) { stroke: #005fcc; "
                     "stroke-width: 3px; vector-effect: non-scaling-stroke }</style>"_L1);
     Out += "  <image"_L1;
     AppendAddressAttribute(Out, "href"_L1, ImageSource);

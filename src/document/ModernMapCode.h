@@ -8,8 +8,9 @@
 
 // The code of Map in one of the newer styles (HTML5, Responsive or SVG), or a whole
 // page around it, its picture named ImageSource.
-// - Link addresses are written as a browser follows them: characters no address may
-//   hold are percent-encoded.
+// - Link addresses are written as a browser reads them before following them: white
+//   space around them and line breaks within are dropped, a backslash in a path is a
+//   slash, and characters no address may hold are percent-encoded.
 // - An area's name becomes its id, the name HTML5 gives elements; a name that cannot
 //   be an id (one with white space, or shared by two areas of the map) is written as
 //   data-name, so that the page stays valid and nothing is lost.

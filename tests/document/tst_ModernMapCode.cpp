@@ -133,7 +133,8 @@ void tst_ModernMapCode::mapCode_data()
                "<svg class=\"imagemap\" id=\"plan\" viewBox=\"0 0 400 300\" width=\"400\" "
                "height=\"300\" style=\"max-width: 100%; height: auto\">",
                "  <title>Ground floor</title>",
-               "  <style>.imagemap a:focus > :not(title, desc) { stroke: #005fcc; stroke-width: "
+               "  <style>.imagemap a:focus-visible > :not(title, desc) { stroke: #005fcc; "
+               "stroke-width: "
                "3px; vector-effect: non-scaling-stroke }</style>",
                "  <image href=\"plan.png\" width=\"400\" height=\"300\"/>",
                "  <a class=\"default\" href=\"index.html\"><title>Ground floor</title><rect "
@@ -225,12 +226,20 @@ void tst_ModernMapCode::linkAddressesAreWrittenAsBrowsersFollowThem_data()
         << u"my page.html?q=<\"x\">"_s << u"my%20page.html?q=%3C%22x%22%3E"_s;
     QTest::newRow("server code in a template becomes plain characters")
         << u"<?php echo $base; ?>map"_s << u"%3C?php%20echo%20$base;%20?%3Emap"_s;
-    QTest::newRow("backslash, caret, backquote, braces and bar")
-        << u"a\\b^c`d{e|f}"_s << u"a%5Cb%5Ec%60d%7Be%7Cf%7D"_s;
+    QTest::newRow("a backslash in the path is a slash; caret, backquote, braces and bar")
+        << u"a\\b^c`d{e|f}"_s << u"a/b%5Ec%60d%7Be%7Cf%7D"_s;
+    QTest::newRow("a backslash in the query or fragment is encoded")
+        << u"a\\b?c\\d#e\\f"_s << u"a/b?c%5Cd#e%5Cf"_s;
+    QTest::newRow("an address of the web reads its backslashes as slashes")
+        << u"HTTP:\\\\host\\a.html"_s << u"HTTP://host/a.html"_s;
+    QTest::newRow("a backslash in a mail address is encoded")
+        << u"mailto:a\\b@example.org"_s << u"mailto:a%5Cb@example.org"_s;
     QTest::newRow("escapes are kept, a lone percent sign is encoded")
         << u"100%25 of 50%"_s << u"100%25%20of%2050%25"_s;
     QTest::newRow("only the first number sign starts the fragment") << u"a#b#c"_s << u"a#b%23c"_s;
-    QTest::newRow("tab and line break") << u"a\tb\nc"_s << u"a%09b%0Ac"_s;
+    QTest::newRow("tabs and line breaks within are dropped") << u"a\tb\r\nc"_s << u"abc"_s;
+    QTest::newRow("controls and spaces around are dropped, other controls within encoded")
+        << u" \u0001a\u0001b.html \r\n"_s << u"a%01b.html"_s;
     QTest::newRow("letters beyond ASCII are valid as they are")
         << u"café/ü.html"_s << u"café/ü.html"_s;
     QTest::newRow("an empty address stays empty") << QString() << QString();
