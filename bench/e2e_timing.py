@@ -239,7 +239,9 @@ class Program:
     def __init__(self, session, binary, argument=None):
         self.session = session
         self.config = tempfile.mkdtemp(prefix="hotzonia-e2e-")
-        env = dict(session.env, XDG_CONFIG_HOME=self.config)
+        # Recovery files go there too: a run killed after a drag must not leave the next
+        # run an offer of its map, nor leave anything in the user's own folders.
+        env = dict(session.env, XDG_CONFIG_HOME=self.config, XDG_DATA_HOME=self.config)
         self.started = time.monotonic()
         self.process = subprocess.Popen([binary] + ([argument] if argument else []), env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

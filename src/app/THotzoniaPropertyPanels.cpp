@@ -1,5 +1,6 @@
 #include "app/THotzoniaPropertyPanels.h"
 
+#include "app/TAreaListModel.h"
 #include "app/TPropertyGrid.h"
 #include "editor/THotzoniaPanel.h"
 #include "support/TargetChoices.h"
@@ -10,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -131,6 +131,9 @@ TPropertyGrid& THotzoniaPropertyPanels::ImageGrid() const
 
 QComboBox& THotzoniaPropertyPanels::AreaList() const
 {
+    // Catching up changes nothing anyone has seen: the list is hidden.
+    if (FAreaListStale)
+        const_cast<THotzoniaPropertyPanels*>(this)->FillAreaList();
     return *cboAreas;
 }
 
@@ -155,6 +158,8 @@ void THotzoniaPropertyPanels::CreateAreaPanel(QWidget* Parent)
     cboAreas = new QComboBox(pnlAreaPropListHost);
     cboAreas->setObjectName(QStringLiteral("cboAreas"));
     cboAreas->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+    FAreaEntries = new TAreaListModel(cboAreas);
+    cboAreas->setModel(FAreaEntries);
     connect(cboAreas, &QComboBox::activated, this, &THotzoniaPropertyPanels::cboAreasClick);
     ListLayout->addWidget(Caption);
     ListLayout->addWidget(cboAreas, 1);
@@ -307,22 +312,27 @@ void THotzoniaPropertyPanels::RefreshPanels(TRefreshPanels Which)
         RefreshImageGrid();
 }
 
+// The list is filled when it is next asked for: opening a page refreshes the panels
+// more than once, and sorting the labels of a large map each time cost more than the
+// rest of the panels together.
 void THotzoniaPropertyPanels::RefreshAreaList()
 {
-    cboAreas->clear();
+    FAreaListStale = true;
+}
+
+void THotzoniaPropertyPanels::FillAreaList()
+{
+    FAreaListStale = false;
     const TMapDocument& Map = FEditor.Map();
-    QList<std::pair<QString, int>> Entries;
+    QList<TAreaListModel::TEntry> Entries;
+    Entries.reserve(Map.AreaCount());
+    const QString Unnamed = tr("[Unnamed Area %1]");
     for (int I = 0; I < Map.AreaCount(); ++I) {
         const TAreaRec& Area = Map.Area(I);
-        const QString Name = Area.Name.isEmpty() ? tr("[Unnamed Area %1]").arg(I) : Area.Name;
+        const QString Name = Area.Name.isEmpty() ? Unnamed.arg(I) : Area.Name;
         Entries.append({Name + QStringLiteral(" (") + AreaKindName(Area.Style) + u')', I});
     }
-    // The list is sorted by label; each entry carries its area's index.
-    std::stable_sort(Entries.begin(), Entries.end(), [](const auto& A, const auto& B) {
-        return QString::compare(A.first, B.first, Qt::CaseInsensitive) < 0;
-    });
-    for (const auto& [Label, Index] : std::as_const(Entries))
-        cboAreas->addItem(Label, Index);
+    FAreaEntries->SetEntries(std::move(Entries));
     ChooseSelectedAreaInList();
 }
 
@@ -375,7 +385,10 @@ void THotzoniaPropertyPanels::RefreshImageGrid()
 
 void THotzoniaPropertyPanels::ChooseSelectedAreaInList()
 {
-    const int Position = cboAreas->findData(FEditor.Map().SelectedIndex());
+    // Filling the list chooses the entry.
+    if (FAreaListStale)
+        return;
+    const int Position = FAreaEntries->RowOfArea(FEditor.Map().SelectedIndex());
     if (Position >= 0)
         cboAreas->setCurrentIndex(Position);
     else

@@ -13,6 +13,7 @@
 class QComboBox;
 class QPlainTextEdit;
 class QWidget;
+class TAreaListModel;
 class THotzoniaPanel;
 class TPropertyGrid;
 class TPropertyRow;
@@ -86,7 +87,8 @@ public:
     TPropertyGrid& AreaGrid() const;
     TPropertyGrid& MapGrid() const;
     TPropertyGrid& ImageGrid() const;
-    // Hidden, but kept up to date; choosing an entry selects its area.
+    // Hidden, and up to date whenever it is asked for; choosing an entry selects its
+    // area.
     QComboBox& AreaList() const;
 
     // Each named panel in the order area list, area grid, map grid, image grid.
@@ -117,6 +119,7 @@ private:
     void CreateHintPanel(QWidget* Parent);
 
     void RefreshAreaList();
+    void FillAreaList();
     void RefreshAreaGrid();
     void RefreshMapGrid();
     void RefreshImageGrid();
@@ -147,6 +150,9 @@ private:
     // Inside FAreaPanel.
     QWidget* pnlAreaPropListHost = nullptr;
     QComboBox* cboAreas = nullptr;
+    TAreaListModel* FAreaEntries = nullptr;
+    // The map's areas changed since the list was last filled.
+    bool FAreaListStale = false;
     TPropertyGrid* vgAreaProp = nullptr;
 
     TPropertyRow* erAreaPropName = nullptr;

@@ -1,6 +1,13 @@
 #include "app/THtmlHighlighter.h"
 
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,18 +62,103 @@ bool OpensTag(const QString& Text, int Pos)
 
 } // namespace
 
-THtmlHighlighter::THtmlHighlighter(QTextDocument* Parent) : QSyntaxHighlighter(Parent)
+THtmlHighlighter::THtmlHighlighter(QTextDocument* Parent) : QObject(Parent), FDocument(Parent)
 {
     FFormats[htTag] = Colored(0x1F5C99);
     FFormats[htAttribute] = Colored(0x7B3F98);
     FFormats[htValue] = Colored(0xA3461D);
     FFormats[htEntity] = Colored(0x0B7C7C);
     FFormats[htComment] = Colored(0x7A8088, true);
+
+    connect(FDocument, &QTextDocument::contentsChange, this, &THtmlHighlighter::ContentsChanged);
+    if (!FDocument->isEmpty()) {
+        FRehighlightPending = true;
+        QTimer::singleShot(0, this, [this] {
+            if (FRehighlightPending)
+                Rehighlight();
+        });
+    }
 }
 
-void THtmlHighlighter::highlightBlock(const QString& Text)
+void THtmlHighlighter::Rehighlight()
 {
-    FState = qMax(previousBlockState(), int(bsText));
+    FRehighlightPending = false;
+    FInReformat = true;
+    // One edit block: the layout takes all the lines in one go.
+    QTextCursor Cursor(FDocument);
+    Cursor.beginEditBlock();
+    Cursor.movePosition(QTextCursor::End);
+    ReformatBlocks(0, 0, Cursor.position());
+    Cursor.endEditBlock();
+    FInReformat = false;
+}
+
+void THtmlHighlighter::ContentsChanged(int From, int CharsRemoved, int CharsAdded)
+{
+    // The whole document is coloured soon anyway; the highlighter's own marking of
+    // lines as changed is no edit.
+    if (!FInReformat && !FRehighlightPending)
+        ReformatBlocks(From, CharsRemoved, CharsAdded);
+}
+
+void THtmlHighlighter::ReformatBlocks(int From, int CharsRemoved, int CharsAdded)
+{
+    QTextBlock Block = FDocument->findBlock(From);
+    if (!Block.isValid())
+        return;
+    const QTextBlock Last = FDocument->findBlock(From + CharsAdded + (CharsRemoved > 0 ? 1 : 0));
+    const int End = Last.isValid() ? Last.position() + Last.length() : FDocument->characterCount();
+    // A line whose end state changed changes how the next line starts.
+    bool StateChanged = false;
+    while (Block.isValid() && (Block.position() < End || StateChanged)) {
+        const int Before = Block.userState();
+        ReformatBlock(Block);
+        StateChanged = Block.userState() != Before;
+        Block = Block.next();
+    }
+}
+
+void THtmlHighlighter::ReformatBlock(const QTextBlock& Block)
+{
+    const QTextBlock Previous = Block.previous();
+    FTokens.assign(size_t(std::max(0, Block.length() - 1)), NoToken);
+    QTextBlock Current = Block;
+    HighlightBlock(Block.text(), Previous.isValid() ? Previous.userState() : -1);
+    Current.setUserState(FState);
+
+    QTextLayout* Layout = Block.layout();
+    qsizetype Runs = 0;
+    for (size_t I = 0; I < FTokens.size(); ++I)
+        Runs += FTokens[I] != NoToken && (I == 0 || FTokens[I - 1] != FTokens[I]);
+    QList<QTextLayout::FormatRange> Ranges;
+    Ranges.reserve(Runs);
+    for (size_t I = 0; I < FTokens.size();) {
+        const quint8 Token = FTokens[I];
+        const size_t Start = I;
+        while (I < FTokens.size() && FTokens[I] == Token)
+            ++I;
+        if (Token != NoToken)
+            Ranges.append({int(Start), int(I - Start), FFormats[Token]});
+    }
+    // A line that was plain and stays plain needs no new layout.
+    if (Ranges.isEmpty() && Layout->formats().isEmpty())
+        return;
+    Layout->setFormats(Ranges);
+    FDocument->markContentsDirty(Block.position(), Block.length());
+}
+
+void THtmlHighlighter::SetToken(int Start, int Count, THtmlToken Token)
+{
+    const int Size = int(FTokens.size());
+    if (Start < 0 || Start >= Size)
+        return;
+    std::fill(FTokens.begin() + Start, FTokens.begin() + std::min(Start + Count, Size),
+              quint8(Token));
+}
+
+void THtmlHighlighter::HighlightBlock(const QString& Text, int PreviousState)
+{
+    FState = qMax(PreviousState, int(bsText));
     FAfterEquals = false;
     int Pos = 0;
     while (Pos < Text.size()) {
@@ -88,14 +180,13 @@ void THtmlHighlighter::highlightBlock(const QString& Text)
             break;
         }
     }
-    setCurrentBlockState(FState);
 }
 
 int THtmlHighlighter::HighlightComment(const QString& Text, int Pos)
 {
     const int End = int(Text.indexOf(CommentEnd, Pos));
     const int Stop = int(End < 0 ? Text.size() : End + CommentEnd.size());
-    setFormat(Pos, Stop - Pos, FFormats[htComment]);
+    SetToken(Pos, Stop - Pos, htComment);
     if (End >= 0)
         FState = bsText;
     return Stop;
@@ -114,14 +205,14 @@ int THtmlHighlighter::HighlightText(const QString& Text, int Pos)
 
     if (QStringView(Text).sliced(Open).startsWith(CommentStart)) {
         FState = bsComment;
-        setFormat(Open, int(CommentStart.size()), FFormats[htComment]);
+        SetToken(Open, int(CommentStart.size()), htComment);
         return Open + int(CommentStart.size());
     }
     // '<', then '/', '!' or '?', then the element's name.
     int NameEnd = Open + 2;
     while (NameEnd < Text.size() && IsTagNameChar(Text.at(NameEnd)))
         ++NameEnd;
-    setFormat(Open, NameEnd - Open, FFormats[htTag]);
+    SetToken(Open, NameEnd - Open, htTag);
     FState = bsTag;
     FAfterEquals = false;
     return NameEnd;
@@ -134,7 +225,7 @@ int THtmlHighlighter::HighlightInsideTag(const QString& Text, int Pos)
         return Pos + 1;
     if (C == u'>' || ClosesEmptyTag(Text, Pos)) {
         const int Length = C == u'>' ? 1 : 2;
-        setFormat(Pos, Length, FFormats[htTag]);
+        SetToken(Pos, Length, htTag);
         FState = bsText;
         return Pos + Length;
     }
@@ -143,7 +234,7 @@ int THtmlHighlighter::HighlightInsideTag(const QString& Text, int Pos)
         return Pos + 1;
     }
     if (C == u'"' || C == u'\'') {
-        setFormat(Pos, 1, FFormats[htValue]);
+        SetToken(Pos, 1, htValue);
         FState = C == u'"' ? bsDoubleQuoted : bsSingleQuoted;
         FAfterEquals = false;
         return Pos + 1;
@@ -153,7 +244,7 @@ int THtmlHighlighter::HighlightInsideTag(const QString& Text, int Pos)
     while (End < Text.size() && !EndsWord(Text, End))
         ++End;
     const bool IsValue = FAfterEquals;
-    setFormat(Pos, End - Pos, FFormats[IsValue ? htValue : htAttribute]);
+    SetToken(Pos, End - Pos, IsValue ? htValue : htAttribute);
     if (IsValue)
         HighlightEntities(Text, Pos, End);
     FAfterEquals = false;
@@ -166,7 +257,7 @@ int THtmlHighlighter::HighlightQuoted(const QString& Text, int Pos, QChar Quote)
 {
     const int Close = int(Text.indexOf(Quote, Pos));
     const int Stop = Close < 0 ? int(Text.size()) : Close + 1;
-    setFormat(Pos, Stop - Pos, FFormats[htValue]);
+    SetToken(Pos, Stop - Pos, htValue);
     HighlightEntities(Text, Pos, Stop);
     if (Close >= 0)
         FState = bsTag;
@@ -183,6 +274,6 @@ void THtmlHighlighter::HighlightEntities(const QString& Text, int From, int To)
             Entity.match(Text, Amp, QRegularExpression::NormalMatch,
                          QRegularExpression::AnchorAtOffsetMatchOption);
         if (Match.hasMatch() && Match.capturedEnd() <= To)
-            setFormat(Amp, int(Match.capturedLength()), FFormats[htEntity]);
+            SetToken(Amp, int(Match.capturedLength()), htEntity);
     }
 }

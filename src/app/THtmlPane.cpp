@@ -40,9 +40,9 @@ THtmlPane::THtmlPane(QWidget* Parent)
     setPalette(Colors);
 }
 
-QStringList THtmlPane::PlainTextLines(const QString& Text)
+QList<QStringView> THtmlPane::PlainTextLines(QStringView Text)
 {
-    QStringList Lines;
+    QList<QStringView> Lines;
     qsizetype Start = 0;
     for (qsizetype I = 0; I < Text.size(); ++I) {
         const char16_t C = Text.at(I).unicode();
@@ -60,7 +60,8 @@ QStringList THtmlPane::PlainTextLines(const QString& Text)
 
 void THtmlPane::ShowHtml(const QString& Html)
 {
-    const QStringList New = PlainTextLines(Html);
+    // Views into Html: the lines of a large map are compared, not copied.
+    const QList<QStringView> New = PlainTextLines(Html);
     QTextDocument& Doc = *document();
     const int Old = Doc.blockCount();
     const int Fresh = int(New.size());
@@ -81,7 +82,16 @@ void THtmlPane::ShowHtml(const QString& Html)
             const QTextBlock B = Doc.findBlockByNumber(Block);
             return B.position() + B.length() - 1;
         };
-        const QString Middle = New.mid(Prefix, Fresh - Suffix - Prefix).join(u'\n');
+        QString Middle;
+        qsizetype Length = 0;
+        for (int I = Prefix; I < Fresh - Suffix; ++I)
+            Length += New[I].size() + 1;
+        Middle.reserve(Length);
+        for (int I = Prefix; I < Fresh - Suffix; ++I) {
+            if (I > Prefix)
+                Middle += u'\n';
+            Middle += New[I];
+        }
         QTextCursor Edit(&Doc);
         if (Prefix == Old - Suffix) {
             // Only new lines: before the first common last line, or after the end.

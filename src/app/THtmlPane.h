@@ -23,7 +23,7 @@ public:
     void ShowHtml(const QString& Html);
     // The lines setPlainText makes of Text: CR LF, CR, LF and the paragraph and frame
     // marks each end one.
-    static QStringList PlainTextLines(const QString& Text);
+    static QList<QStringView> PlainTextLines(QStringView Text);
 
     THtmlHighlighter& Highlighter() const { return *FHighlighter; }
     // The margin line's x in the viewport.

@@ -4,6 +4,7 @@
 #include "app/THtmlPane.h"
 #include "app/TRecoveryKeeper.h"
 #include "app/TRuler.h"
+#include "app/TStatusMessagePane.h"
 #include "document/MapChecks.h"
 #include "editor/THotzoniaPanel.h"
 #include "support/FileHelpers.h"
@@ -184,7 +185,7 @@ void TfrmHotzoniaMain::BindEditorEvents()
     FEditor->OnAreaHint = [this](QObject*, const QString& Text) { spAreaHint->setText(Text); };
     FEditor->OnNewHTML = [this](QObject*, const QString& Html) {
         memoHtml->ShowHtml(Html);
-        ShowMapGaps();
+        ScheduleMapGaps();
     };
     FEditor->OnAreaSelected = [this](QObject*) {
         UpdateCommandStates();
@@ -270,16 +271,21 @@ void TfrmHotzoniaMain::CreateStatusBar()
         return Label;
     };
     spCoordinates = Pane(QStringLiteral("spCoordinates"), 110);
-    spMain = Pane(QStringLiteral("spMain"), 0);
+    auto* MessagePane = new TStatusMessagePane(this);
+    spMain = &MessagePane->Label();
+    spMain->setObjectName(QStringLiteral("spMain"));
     spAreaHint = Pane(QStringLiteral("spAreaHint"), 200);
     spZoom = Pane(QStringLiteral("spZoom"), 60);
     spZoom->setText(QStringLiteral("100%"));
     spMapGaps = Pane(QStringLiteral("spMapGaps"), 0);
     statusBar()->addWidget(spCoordinates);
-    statusBar()->addWidget(spMain, 1);
+    statusBar()->addWidget(MessagePane, 1);
     statusBar()->addPermanentWidget(spMapGaps);
     statusBar()->addPermanentWidget(spAreaHint);
     statusBar()->addPermanentWidget(spZoom);
+    timerMapGaps.setSingleShot(true);
+    timerMapGaps.setInterval(0);
+    connect(&timerMapGaps, &QTimer::timeout, this, &TfrmHotzoniaMain::ShowMapGaps);
 }
 
 void TfrmHotzoniaMain::showEvent(QShowEvent* Event)
@@ -486,8 +492,14 @@ void TfrmHotzoniaMain::AreaCreated()
     RefreshPanels(rpAreaList | rpAreaGrid);
 }
 
+void TfrmHotzoniaMain::ScheduleMapGaps()
+{
+    timerMapGaps.start();
+}
+
 void TfrmHotzoniaMain::ShowMapGaps()
 {
+    timerMapGaps.stop();
     const TMapDocument& Map = FEditor->Map();
     const TGraphicFileInfo& Picture = FEditor->GraphicInfo();
     const TMapGaps Gaps = FindMapGaps(Map, Picture.Width > 0 && Picture.Height > 0

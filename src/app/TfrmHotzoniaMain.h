@@ -201,6 +201,9 @@ private:
     bool NudgeKeyPressed(const QKeyEvent* Event);
     // The status bar's reminder of areas without a link or alt text.
     void ShowMapGaps();
+    // Checking every area of a large map takes a while: a burst of changes brings the
+    // reminder up to date once, as soon as the program is idle.
+    void ScheduleMapGaps();
     void ShowAbout();
     // The three hatch colours from the options.
     void ApplyAreaColors();
@@ -277,5 +280,6 @@ private:
     QLabel* spZoom = nullptr;
     QLabel* spMapGaps = nullptr;
     QTimer timerRuler;
+    QTimer timerMapGaps;
     QTimer timerFirstActivateWizard;
 };

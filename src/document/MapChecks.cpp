@@ -38,11 +38,16 @@ TPixelBox PixelBoxOf(const TAreaRec& Area)
 }
 
 // Two areas with this key cover the same pixels in the same way.
+// The values' bytes, not their digits: every area of a large map is keyed on each
+// check, and a key is only ever compared.
 QByteArray GeometryKey(const TAreaRec& Area)
 {
     QByteArray Key(1, char(Area.Style));
-    const auto Add = [&Key](qint64 Value) { Key += QByteArray::number(Value) + ','; };
+    const auto Add = [&Key](qint64 Value) {
+        Key.append(reinterpret_cast<const char*>(&Value), sizeof Value);
+    };
     if (Area.Style == asPolygon && Area.Poly) {
+        Key.reserve(1 + Area.Poly->Points.size() * 2 * qsizetype(sizeof(qint64)));
         for (const QPoint Point : Area.Poly->Points) {
             Add(Point.x());
             Add(Point.y());

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <cmath>
 
@@ -233,6 +234,24 @@ void THotzoniaPanel::LetMessageLoopRun()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+namespace {
+
+bool PaintsPartsApart(const QRegion& Region)
+{
+    // A few parts covering much less than the rectangle around them; an area crossing
+    // parts is drawn once in each, so many small parts would cost more than they save.
+    constexpr int MostParts = 8;
+    if (Region.rectCount() < 2 || Region.rectCount() > MostParts)
+        return false;
+    qint64 Covered = 0;
+    for (const QRect& Part : Region)
+        Covered += qint64(Part.width()) * Part.height();
+    const QRect Around = Region.boundingRect();
+    return Covered * 2 < qint64(Around.width()) * Around.height();
+}
+
+} // namespace
+
 void THotzoniaPanel::paintEvent(QPaintEvent* Event)
 {
     if (FSourceImage.isNull())
@@ -242,7 +261,19 @@ void THotzoniaPanel::paintEvent(QPaintEvent* Event)
     const QRect Exposed = Event->rect().translated(-ImageMargin, -ImageMargin);
     FDisplayImage.Paint(Painter, FSourceImage, Exposed);
     // Areas reaching past the picture, and handles at its edges, stop at its border.
-    Painter.setClipRect(QRect(QPoint(0, 0), DisplaySize()));
-    TAreaPainter::PaintAreas(Painter, FMap, DisplayScale(), Exposed);
+    const QRect Picture(QPoint(0, 0), DisplaySize());
+    const QRegion Region = Event->region().translated(-ImageMargin, -ImageMargin);
+    if (PaintsPartsApart(Region)) {
+        // The area the pointer left and the one it entered may lie far apart: each part
+        // gets the areas near it, in map order, rather than all areas between them.
+        for (const QRect& Part : Region) {
+            Painter.setClipRect(Part & Picture);
+            TAreaPainter::PaintAreas(Painter, FMap, DisplayScale(), Part);
+        }
+    } else {
+        Painter.setClipRect(Picture);
+        TAreaPainter::PaintAreas(Painter, FMap, DisplayScale(), Exposed);
+    }
+    Painter.setClipRect(Picture);
     FRubberBand.Paint(Painter);
 }

@@ -302,11 +302,12 @@ void tst_EditingCommands::statusBarNamesMissingLinksAndAltTexts()
 {
     OpenMapWithThreeAreas();
     auto* Gaps = FWindow->findChild<QLabel*>(QStringLiteral("spMapGaps"));
-    QCOMPARE(Gaps->text(), QStringLiteral("1 area without a link, 1 without alt text"));
+    // The reminder is brought up to date once the program is idle.
+    QTRY_COMPARE(Gaps->text(), QStringLiteral("1 area without a link, 1 without alt text"));
     QCOMPARE(Gaps->toolTip(), QStringLiteral("Area 2: no alt text\nArea 3: no link"));
 
     Editor().Map().AddArea(RectArea(150, 100, 190, 140, {.Name = QStringLiteral("shed")}));
-    QCOMPARE(Gaps->text(), QStringLiteral("2 areas without a link, 2 without alt text"));
+    QTRY_COMPARE(Gaps->text(), QStringLiteral("2 areas without a link, 2 without alt text"));
     QVERIFY(Gaps->toolTip().endsWith(QStringLiteral("Area 4 \"shed\": no link, no alt text")));
 
     // Filling in what is missing clears the reminder.
@@ -315,7 +316,7 @@ void tst_EditingCommands::statusBarNamesMissingLinksAndAltTexts()
         Editor().Map().SetAreaProperty(apURL, QStringLiteral("x.html"));
         Editor().Map().SetAreaProperty(apAltText, QStringLiteral("X"));
     }
-    QCOMPARE(Gaps->text(), QString());
+    QTRY_COMPARE(Gaps->text(), QString());
 }
 
 // The status bar reminds of what the command line's --check reports for one map.
@@ -328,8 +329,8 @@ void tst_EditingCommands::statusBarNamesWhatTheMapChecksFind()
     Closet.Name = QStringLiteral("closet");
     Editor().Map().AddArea(RectArea(30, 30, 50, 50, Closet));
     Editor().Map().AddArea(RectArea(180, 140, 210, 160, Texts));
-    QCOMPARE(Gaps->text(),
-             QStringLiteral("1 area without a link, 1 without alt text, 2 other findings"));
+    QTRY_COMPARE(Gaps->text(),
+                 QStringLiteral("1 area without a link, 1 without alt text, 2 other findings"));
     QCOMPARE(Gaps->toolTip(), QStringLiteral("Area 2: no alt text\nArea 3: no link\n"
                                              "Area 4 \"closet\": hidden under earlier areas\n"
                                              "Area 5: reaches past the picture"));

@@ -154,6 +154,8 @@ private Q_SLOTS:
     void panelStates();
     void imageGridShowsThePictureFacts();
     void areaListLabelsAndChoosesAreas();
+    void areaListCatchesUpWhenAskedFor_data();
+    void areaListCatchesUpWhenAskedFor();
     void fileButtonRunsTheRightCommand_data();
     void fileButtonRunsTheRightCommand();
     void hintPanelExplainsTheEditedRow();
@@ -468,6 +470,43 @@ void tst_THotzoniaPropertyPanels::areaListLabelsAndChoosesAreas()
     TPanelsWindow::Type(W.AreaRow(apName), "annex", true);
     QCOMPARE(W.Panels.AreaList().currentText(), "annex (Rectangle)");
     QCOMPARE(W.ListLabels().last(), "home (Rectangle)");
+}
+
+void tst_THotzoniaPropertyPanels::areaListCatchesUpWhenAskedFor_data()
+{
+    QTest::addColumn<bool>("lookedBefore"); // the list was read before the changes
+    QTest::addColumn<int>("selected");      // chosen after the changes; -1: none
+    QTest::newRow("selected while the list waits") << false << 2;
+    QTest::newRow("selected after the list was read") << true << 2;
+    QTest::newRow("nothing selected while the list waits") << false << -1;
+}
+
+// Changes and selections that come while nobody reads the list all show once it is
+// read, with the selected area's entry chosen.
+void tst_THotzoniaPropertyPanels::areaListCatchesUpWhenAskedFor()
+{
+    QFETCH(bool, lookedBefore);
+    QFETCH(int, selected);
+
+    TPanelsWindow W;
+    QVERIFY(W.Show());
+    QVERIFY(W.OpenMap(FPicture, 1));
+    if (lookedBefore)
+        QCOMPARE(W.Panels.AreaList().currentText(), "[Unnamed Area 1] (Circle)");
+    W.Editor->Map().AddArea(RectArea(70, 10, 90, 30, {.Name = "annex"}));
+    W.Panels.RefreshPanels(rpAreaList);
+    W.Editor->SelectArea(0);
+    W.Editor->Map().SetAreaProperty(apName, "Zenith");
+    W.Panels.RefreshPanels(rpAreaList);
+    W.Editor->SelectArea(selected);
+
+    QCOMPARE(W.ListLabels(),
+             (QStringList{"[Unnamed Area 1] (Circle)", "annex (Rectangle)", "Zenith (Rectangle)"}));
+    QCOMPARE(W.Panels.AreaList().currentIndex(), selected == -1 ? -1 : 1);
+    if (selected == -1)
+        QCOMPARE(W.Panels.AreaList().placeholderText(), "(No Area Selected)");
+    else
+        QCOMPARE(W.Panels.AreaList().currentData().toInt(), selected);
 }
 
 void tst_THotzoniaPropertyPanels::fileButtonRunsTheRightCommand_data()

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void highlightsItsText();
     void showHtmlEndsAsSetPlainText_data();
     void showHtmlEndsAsSetPlainText();
+    void sameHtmlAfterOtherChanges_data();
+    void sameHtmlAfterOtherChanges();
 };
 
 namespace {
@@ -148,6 +150,47 @@ void tst_THtmlPane::showHtmlEndsAsSetPlainText()
         QVERIFY(!Pane.textCursor().hasSelection());
         QCOMPARE(Pane.textCursor().position(), 0);
     }
+}
+
+void tst_THtmlPane::sameHtmlAfterOtherChanges_data()
+{
+    QTest::addColumn<QString>("between"); // what happens to the pane between the two
+    QTest::newRow("other text set directly") << "setPlainText";
+    QTest::newRow("a line edited through a cursor") << "edit";
+    QTest::newRow("text selected and the view scrolled") << "select";
+}
+
+// Showing the text the pane showed last is no change only while the pane still holds
+// it; the cursor and the view go back to the top either way.
+void tst_THtmlPane::sameHtmlAfterOtherChanges()
+{
+    QFETCH(QString, between);
+    const QString Html = Map(60);
+    THtmlPane Pane;
+    Pane.resize(500, 300);
+    Pane.show();
+    Pane.ShowHtml(Html);
+    if (between == "setPlainText") {
+        Pane.setPlainText(Map(60, 30, QStringLiteral("<!-- other\r\n")));
+    } else if (between == "edit") {
+        QTextCursor Edit(Pane.document()->findBlockByNumber(10));
+        Edit.insertText(QStringLiteral("<!-- "));
+    } else {
+        QTextCursor Selection(Pane.document()->findBlockByNumber(40));
+        Selection.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        Pane.setTextCursor(Selection);
+        Pane.verticalScrollBar()->setValue(Pane.verticalScrollBar()->maximum());
+    }
+    Pane.ShowHtml(Html);
+
+    THtmlPane Fresh;
+    Fresh.resize(500, 300);
+    Fresh.setPlainText(Html);
+    QCOMPARE(Pane.toPlainText(), Fresh.toPlainText());
+    QVERIFY(Shown(Pane) == Shown(Fresh));
+    QVERIFY(!Pane.textCursor().hasSelection());
+    QCOMPARE(Pane.textCursor().position(), 0);
+    QCOMPARE(Pane.verticalScrollBar()->value(), 0);
 }
 
 QTEST_MAIN(tst_THtmlPane)

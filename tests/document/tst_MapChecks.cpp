@@ -81,6 +81,10 @@ void tst_MapChecks::areaChecks_data()
     QTest::newRow("duplicate-area: same rectangle in any corner order, not hidden as well")
         << QList<TAreaRec>{Rect(0, 0, 10, 10), Rect(10, 10, 0, 0), Circle(5, 5, 5)} << Picture
         << QStringList{"duplicate-area 2", "hidden-area 3"};
+    QTest::newRow("duplicate-area: the same polygon again; a corner moved is no repeat")
+        << QList<TAreaRec>{Poly({{0, 0}, {40, 0}, {40, 40}}), Poly({{0, 0}, {40, 0}, {40, 40}}),
+                           Poly({{0, 0}, {40, 0}, {0, 40}})}
+        << Picture << QStringList{"duplicate-area 2"};
     QTest::newRow("hidden under two rectangles together, not under one")
         << QList<TAreaRec>{Rect(0, 0, 10, 20), Rect(10, 0, 20, 20), Rect(5, 5, 15, 15),
                            Rect(15, 5, 25, 15)}

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void progressTexts();
     void failedLoadsLeaveTheEditorAsItWas();
     void paintsThePictureNearestNeighbourWithAreasOnTop();
+    void paintingPartsLooksAsPaintingAll_data();
+    void paintingPartsLooksAsPaintingAll();
     void areasStayOffTheMargin_data();
     void areasStayOffTheMargin();
     void selectAreaAlwaysTellsTheHost();
@@ -248,6 +250,64 @@ void tst_THotzoniaPanel::paintsThePictureNearestNeighbourWithAreasOnTop()
     for (QPoint Handle : {QPoint(20, 40), QPoint(210, 40), QPoint(210, 130), QPoint(20, 130)}) {
         QCOMPARE(Zoomed.pixel(Handle + Margin), qRgb(0, 0, 0));
         QCOMPARE(Zoomed.pixel(Handle + Margin + QPoint(1, 1)), qRgb(255, 255, 255));
+    }
+}
+
+void tst_THotzoniaPanel::paintingPartsLooksAsPaintingAll_data()
+{
+    QTest::addColumn<QList<QRect>>("parts"); // in panel pixels
+    QTest::addColumn<int>("zoomSteps");
+    QTest::newRow("two corners far apart")
+        << QList<QRect>{{10, 10, 30, 30}, {170, 120, 40, 30}} << 0;
+    QTest::newRow("two parts far apart across crowded areas")
+        << QList<QRect>{{40, 20, 25, 25}, {40, 130, 25, 25}} << 0;
+    QTest::newRow("three parts far apart at 200 %")
+        << QList<QRect>{{20, 20, 30, 30}, {300, 40, 30, 30}, {150, 250, 30, 30}} << 1;
+    QTest::newRow("neighbouring parts, painted as one")
+        << QList<QRect>{{50, 50, 40, 40}, {70, 70, 40, 40}} << 0;
+    QTest::newRow("a part reaching past the picture")
+        << QList<QRect>{{0, 0, 20, 20}, {195, 145, 30, 30}} << 0;
+}
+
+// A paint of a few parts far apart, as the pointer passing from one area to another
+// asks for, gives each part the pixels a paint of everything gives it.
+void tst_THotzoniaPanel::paintingPartsLooksAsPaintingAll()
+{
+    QFETCH(QList<QRect>, parts);
+    QFETCH(int, zoomSteps);
+    THotzoniaPanel Panel;
+    QString Error;
+    QVERIFY(Panel.LoadGraphic(Picture(QStringLiteral("parts.png"), 200, 150), true, Error));
+    // Overlapping shapes of every kind over one that crosses the parts: drawn again for
+    // a later part, it would cover what the earlier part drew over it.
+    Panel.Map().AddArea(RectArea(5, 5, 195, 140));
+    for (int Y = 0; Y < 150; Y += 18) {
+        for (int X = 0; X < 200; X += 22) {
+            Panel.Map().AddArea(RectArea(X, Y, X + 30, Y + 25));
+            Panel.Map().AddArea(CircleArea(X + 5, Y + 5, X + 20, Y + 20));
+            Panel.Map().AddArea(PolyArea({{X, Y + 20}, {X + 15, Y}, {X + 28, Y + 24}}));
+        }
+    }
+    Panel.SelectArea(7);
+    for (int I = 0; I < zoomSteps; ++I)
+        Panel.ZoomIn();
+    Panel.LayoutPanel();
+    const QImage Whole = Panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QRegion Region;
+    for (const QRect& Part : parts)
+        Region += Part;
+    QImage Painted(Panel.size(), QImage::Format_RGB32);
+    Painted.fill(Qt::transparent);
+    // The region's corner lands on the offset given.
+    Panel.render(&Painted, Region.boundingRect().topLeft(), Region);
+    for (const QRect& Part : Region) {
+        for (int Y = Part.top(); Y <= Part.bottom(); ++Y) {
+            for (int X = Part.left(); X <= Part.right(); ++X) {
+                if (Painted.pixel(X, Y) != Whole.pixel(X, Y))
+                    QFAIL(qPrintable(QStringLiteral("differs at %1,%2").arg(X).arg(Y)));
+            }
+        }
     }
 }
 
