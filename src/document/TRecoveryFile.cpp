@@ -13,8 +13,7 @@ namespace {
 // Version 2 added the picture's alt text after the border.
 constexpr char Magic[] = "HZRECOVR";
 constexpr qsizetype MagicSize = sizeof(Magic) - 1;
-constexpr quint16 FormatVersion = 2;
-constexpr quint16 OldestVersion = 1;
+constexpr quint16 OldestVersion = 1; // the first format; TRecoveryFile::FormatVersion the newest
 
 // The zooms the editor shows, in hundredths.
 constexpr qint32 ZoomSteps[] = {25, 50, 100, 200, 400, 800};

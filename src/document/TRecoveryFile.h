@@ -32,6 +32,8 @@ class TRecoveryFile
     Q_DECLARE_TR_FUNCTIONS(TRecoveryFile)
 
 public:
+    // The format Encode writes; Decode also reads the ones before it.
+    static constexpr quint16 FormatVersion = 2;
     // A file larger than this is not a recovery file of ours.
     static constexpr qint64 MaxFileSize = qint64(256) * 1024 * 1024;
     // Paths and map properties longer than this many bytes are damage.
