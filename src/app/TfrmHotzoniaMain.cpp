@@ -579,6 +579,8 @@ void TfrmHotzoniaMain::ResetView()
     pcMain->setCurrentWidget(tsDesign);
     RefreshPanels(rpAll);
     memoHtml->setPlainText(NoAreasText());
+    // Emptying the map writes no code, so nothing else tells the reminder.
+    ShowMapGaps();
 }
 
 void TfrmHotzoniaMain::ApplyAreaColors()

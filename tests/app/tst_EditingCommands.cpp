@@ -334,6 +334,12 @@ void tst_EditingCommands::statusBarNamesWhatTheMapChecksFind()
     QCOMPARE(Gaps->toolTip(), QStringLiteral("Area 2: no alt text\nArea 3: no link\n"
                                              "Area 4 \"closet\": hidden under earlier areas\n"
                                              "Area 5: reaches past the picture"));
+
+    // A closed map leaves nothing to remind of.
+    Editor().History().MarkSaved();
+    QVERIFY(FWindow->CloseMap());
+    QCOMPARE(Gaps->text(), QString());
+    QCOMPARE(Gaps->toolTip(), QString());
 }
 
 void tst_EditingCommands::areaPanelsFollowEveryChange_data()
