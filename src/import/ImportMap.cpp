@@ -195,18 +195,18 @@ TImportedMap ImportMap(const THotzoniaParser& Parser, qint32 MapSeq)
 
 QString ExtractStatusText(const QString& OnMouseOver)
 {
-    QString Text = OnMouseOver;
     if (OnMouseOver.startsWith("window.status='"_L1, Qt::CaseInsensitive)) {
         // The text between the first "='" and the first "';" after it; none when "';"
-        // is missing. A text that begins with ";" is no closing quote.
+        // is missing. A text that begins with ";" is no closing quote. What the text
+        // says is the author's, even when it mentions window.status.
         const qsizetype Start = OnMouseOver.indexOf("='"_L1) + 2;
         const qsizetype End = OnMouseOver.indexOf("';"_L1, Start);
-        Text = End >= Start ? UnescapedStatusText(QStringView(OnMouseOver).mid(Start, End - Start))
+        return End >= Start ? UnescapedStatusText(QStringView(OnMouseOver).mid(Start, End - Start))
                             : QString();
     }
-    if (Text.contains("window.status"_L1, Qt::CaseInsensitive))
-        Text.clear();
-    return Text;
+    if (OnMouseOver.contains("window.status"_L1, Qt::CaseInsensitive))
+        return QString();
+    return OnMouseOver;
 }
 
 QString PicturePathFor(const QString& HtmlFileName, QString ImageSource)

@@ -307,6 +307,9 @@ void tst_ImportMap::extractStatusText_data()
         << u"x(); window.status='Hi';"_s << QString();
     QTest::newRow("only the first status text is taken")
         << u"window.status='a';window.status='b';"_s << u"a"_s;
+    QTest::newRow("a status text that mentions window.status is the author's")
+        << uR"(window.status='Set window.status='x' to show x'; return true)"_s
+        << u"Set window.status='x' to show x"_s;
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("escaped quotes, line breaks and backslashes are undone")
         << uR"(window.status='O\x27Neil \x22A\x22\x0d\x0a\\'; return true)"_s
