@@ -6,86 +6,87 @@
 #include <iterator>
 #include <utility>
 
+namespace {
+
+// Appends Text with each character Escape names a replacement for replaced by it, and
+// the runs between them in one append each: a call into QString per character was
+// much of what writing the code of a large map cost.
+template <typename TEscape> void AppendEscaped(QString& Out, QStringView Text, TEscape Escape)
+{
+    qsizetype RunStart = 0;
+    for (qsizetype I = 0; I < Text.size(); ++I) {
+        const QLatin1StringView Replacement = Escape(Text[I].unicode(), I);
+        if (Replacement.isNull())
+            continue;
+        Out.append(Text.sliced(RunStart, I - RunStart));
+        Out.append(Replacement);
+        RunStart = I + 1;
+    }
+    Out.append(Text.sliced(RunStart));
+}
+
+} // namespace
+
 void AppendAttributeValue(QString& Out, QStringView Value, TAmpersands Ampersands)
 {
     const qsizetype Last = Value.size() - 1;
-    for (qsizetype I = 0; I <= Last; ++I) {
-        const QChar C = Value.at(I);
-        switch (C.unicode()) {
+    AppendEscaped(Out, Value, [Last, Ampersands](char16_t C, qsizetype At) {
+        switch (C) {
         case u'"':
-            Out += QLatin1StringView("&quot;");
-            break;
+            return QLatin1StringView("&quot;");
         case u'\'':
-            Out += QLatin1StringView("&#39;");
-            break;
+            return QLatin1StringView("&#39;");
         case u'\r':
-            Out += QLatin1StringView("&#13;");
-            break;
+            return QLatin1StringView("&#13;");
         case u'\n':
-            Out += QLatin1StringView("&#10;");
-            break;
+            return QLatin1StringView("&#10;");
         case u'&':
-            if (Ampersands == TAmpersands::Escaped)
-                Out += QLatin1StringView("&amp;");
-            else
-                Out += C;
-            break;
+            return Ampersands == TAmpersands::Escaped ? QLatin1StringView("&amp;")
+                                                      : QLatin1StringView();
         case u'\\':
             // Readers of old pages take a backslash before the closing quote as an
             // escaped quote, which would swallow the rest of the tag.
-            if (I == Last)
-                Out += QLatin1StringView("&#92;");
-            else
-                Out += C;
-            break;
+            return At == Last ? QLatin1StringView("&#92;") : QLatin1StringView();
         default:
-            Out += C;
+            return QLatin1StringView();
         }
-    }
+    });
 }
 
 void AppendElementText(QString& Out, QStringView Text)
 {
-    for (QChar C : Text) {
-        switch (C.unicode()) {
+    AppendEscaped(Out, Text, [](char16_t C, qsizetype) {
+        switch (C) {
         case u'&':
-            Out += QLatin1StringView("&amp;");
-            break;
+            return QLatin1StringView("&amp;");
         case u'<':
-            Out += QLatin1StringView("&lt;");
-            break;
+            return QLatin1StringView("&lt;");
         case u'>':
-            Out += QLatin1StringView("&gt;");
-            break;
+            return QLatin1StringView("&gt;");
         default:
-            Out += C;
+            return QLatin1StringView();
         }
-    }
+    });
 }
 
 void AppendStatusScriptText(QString& Out, QStringView Text)
 {
-    for (QChar C : Text) {
-        switch (C.unicode()) {
+    AppendEscaped(Out, Text, [](char16_t C, qsizetype) {
+        switch (C) {
         case u'\\':
-            Out += QLatin1StringView("\\\\");
-            break;
+            return QLatin1StringView("\\\\");
         case u'\'':
-            Out += QLatin1StringView("\\x27");
-            break;
+            return QLatin1StringView("\\x27");
         case u'"':
-            Out += QLatin1StringView("\\x22");
-            break;
+            return QLatin1StringView("\\x22");
         case u'\r':
-            Out += QLatin1StringView("\\x0d");
-            break;
+            return QLatin1StringView("\\x0d");
         case u'\n':
-            Out += QLatin1StringView("\\x0a");
-            break;
+            return QLatin1StringView("\\x0a");
         default:
-            Out += C;
+            return QLatin1StringView();
         }
-    }
+    });
 }
 
 void AppendScriptString(QString& Out, QStringView Text)
