@@ -48,6 +48,25 @@ struct TDisplayBox
 const QRect Everywhere(QPoint(-2 * int(DisplayLimit), -2 * int(DisplayLimit)),
                        QPoint(2 * int(DisplayLimit), 2 * int(DisplayLimit)));
 
+// The smallest display rectangle holding a polygon's vertices. trunc(c * Scale) never
+// decreases as c grows, so the extreme coordinates give the extreme pixels: a polygon
+// far from the exposed part costs a pass over its points, not their conversion.
+QRect PolyBounds(const TAreaPoly& Poly, double Scale)
+{
+    if (Poly.Points.isEmpty())
+        return {};
+    qint32 Left = Poly.Points.front().x(), Right = Left;
+    qint32 Top = Poly.Points.front().y(), Bottom = Top;
+    for (QPoint Point : Poly.Points) {
+        Left = std::min(Left, Point.x());
+        Right = std::max(Right, Point.x());
+        Top = std::min(Top, Point.y());
+        Bottom = std::max(Bottom, Point.y());
+    }
+    return QRect(QPoint(ToDisplay(Left, Scale), ToDisplay(Top, Scale)),
+                 QPoint(ToDisplay(Right, Scale), ToDisplay(Bottom, Scale)));
+}
+
 QPolygon DisplayVertices(const TAreaPoly& Poly, double Scale)
 {
     QPolygon Vertices;
@@ -102,10 +121,10 @@ public:
     {
         if (Poly.Points.isEmpty())
             return;
-        const QPolygon Vertices = DisplayVertices(Poly, FScale);
-        const QRect Bounds = Vertices.boundingRect();
+        const QRect Bounds = PolyBounds(Poly, FScale);
         if (!Shows(Bounds.adjusted(-HandleSize, -HandleSize, HandleSize, HandleSize)))
             return;
+        const QPolygon Vertices = DisplayVertices(Poly, FScale);
         if (Shows(Bounds.adjusted(-1, -1, 1, 1))) {
             UseColors(Poly.GridColor, Poly.BoxColor);
             FPainter.drawPolygon(Vertices, Qt::OddEvenFill);
@@ -246,14 +265,12 @@ QList<int> AreasNear(const TMapDocument& Map, double Scale, const QRect& Exposed
 
 QRect AreaShapeBounds(const TAreaRec& Area, double Scale)
 {
-    if (Area.Style == asPolygon && Area.Poly->Points.isEmpty())
-        return {};
-    // trunc(c * Scale) never decreases as c grows: the extreme coordinates give the
-    // extreme display pixels.
-    const TAreaExtent Extent = AreaExtent(Area);
-    const auto Display = [Scale](qint64 C) { return ToDisplay(qint32(C), Scale); };
-    return QRect(QPoint(Display(Extent.Left) - 1, Display(Extent.Top) - 1),
-                 QPoint(Display(Extent.Right) + 1, Display(Extent.Bottom) + 1));
+    if (Area.Style == asPolygon)
+        return Area.Poly->Points.isEmpty() ? QRect()
+                                           : PolyBounds(*Area.Poly, Scale).adjusted(-1, -1, 1, 1);
+    if (const auto& Box = Area.Style == asRectangle ? Area.Box : Area.Circle)
+        return TDisplayBox(*Box, Scale).Bounds();
+    return {};
 }
 
 QRect AreaDisplayBounds(const TAreaRec& Area, double Scale)
