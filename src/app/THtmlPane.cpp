@@ -44,8 +44,12 @@ QList<QStringView> THtmlPane::PlainTextLines(QStringView Text)
 {
     QList<QStringView> Lines;
     qsizetype Start = 0;
+    const char16_t* Chars = Text.utf16();
     for (qsizetype I = 0; I < Text.size(); ++I) {
-        const char16_t C = Text.at(I).unicode();
+        const char16_t C = Chars[I];
+        // One comparison passes nearly every character of a page.
+        if (C > u'\r' && C < QChar::ParagraphSeparator)
+            continue;
         if (C != u'\n' && C != u'\r' && C != QChar::ParagraphSeparator && C != 0xFDD0 &&
             C != 0xFDD1)
             continue;
@@ -130,8 +134,21 @@ int THtmlPane::MarginX() const
     return qRound(contentOffset().x() + document()->documentMargin() + Column);
 }
 
+void THtmlPane::ColourVisibleLines()
+{
+    const int Bottom = viewport()->height();
+    qreal Top = contentOffset().y();
+    for (QTextBlock Block = firstVisibleBlock(); Block.isValid() && Top <= Bottom;
+         Block = Block.next()) {
+        // Coloured before it is measured: a comment's italics can wrap a line differently.
+        FHighlighter->ColourThrough(Block);
+        Top += blockBoundingRect(Block).height();
+    }
+}
+
 void THtmlPane::paintEvent(QPaintEvent* Event)
 {
+    ColourVisibleLines();
     // Under the text, so a long line stays readable where it crosses the margin.
     QPainter(viewport()).fillRect(MarginX(), 0, 1, viewport()->height(), MarginColor);
     QPlainTextEdit::paintEvent(Event);

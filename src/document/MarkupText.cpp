@@ -1,5 +1,7 @@
 #include "document/MarkupText.h"
 
+#include <QVarLengthArray>
+
 #include <charconv>
 #include <iterator>
 #include <utility>
@@ -105,26 +107,57 @@ void AppendNumber(QString& Out, qint64 Value)
     Out += QLatin1StringView(Digits, Written.ptr);
 }
 
+namespace {
+
+// Numbers and their separators are gathered on the stack and reach the text in one
+// append: a call into QString for every number and comma was most of what writing
+// the code of a large map cost.
+class TNumberList
+{
+public:
+    void AddNumber(qint64 Value)
+    {
+        char Digits[24];
+        const auto Written = std::to_chars(std::begin(Digits), std::end(Digits), Value);
+        for (const char* Digit = Digits; Digit != Written.ptr; ++Digit)
+            FChars.append(char16_t(*Digit));
+    }
+    void AddSeparator(char16_t Separator) { FChars.append(Separator); }
+    void AddPoints(const TPolyPoints& Points, char16_t BetweenPoints)
+    {
+        bool First = true;
+        for (QPoint Point : Points) {
+            if (!std::exchange(First, false))
+                AddSeparator(BetweenPoints);
+            AddNumber(Point.x());
+            AddSeparator(u',');
+            AddNumber(Point.y());
+        }
+    }
+    void AppendTo(QString& Out) const { Out.append(QStringView(FChars.data(), FChars.size())); }
+
+private:
+    QVarLengthArray<char16_t, 512> FChars;
+};
+
+} // namespace
+
 void AppendPoints(QString& Out, const TPolyPoints& Points, QChar BetweenPoints)
 {
-    bool First = true;
-    for (QPoint Point : Points) {
-        if (!std::exchange(First, false))
-            Out += BetweenPoints;
-        AppendNumber(Out, Point.x());
-        Out += u',';
-        AppendNumber(Out, Point.y());
-    }
+    TNumberList List;
+    List.AddPoints(Points, BetweenPoints.unicode());
+    List.AppendTo(Out);
 }
 
 void AppendCoordinates(QString& Out, const TAreaRec& Area)
 {
-    const auto List = [&Out](std::initializer_list<qint32> Values) {
+    TNumberList Numbers;
+    const auto List = [&Numbers](std::initializer_list<qint32> Values) {
         bool First = true;
         for (qint32 Value : Values) {
             if (!std::exchange(First, false))
-                Out += u',';
-            AppendNumber(Out, Value);
+                Numbers.AddSeparator(u',');
+            Numbers.AddNumber(Value);
         }
     };
     switch (Area.Style) {
@@ -137,12 +170,13 @@ void AppendCoordinates(QString& Out, const TAreaRec& Area)
         break;
     }
     case asPolygon:
-        AppendPoints(Out, Area.Poly->Points, u',');
+        Numbers.AddPoints(Area.Poly->Points, u',');
         break;
     case asNone:
     case asTraceRegion:
         break;
     }
+    Numbers.AppendTo(Out);
 }
 
 QLatin1StringView ShapeKeyword(TAreaStyle Style)
