@@ -199,7 +199,8 @@ void AddGridMap(THotzoniaPanel& Panel, int AreaCount, QSize Picture)
     const double CellHeight = double(Picture.height()) / qMax(1, Rows);
     TPolyPoints Star;
     for (int I = 0; I < AreaCount; ++I) {
-        const int X0 = int(I % Columns * CellWidth), Y0 = int(I / Columns * CellHeight);
+        const int Column = I % Columns, Row = I / Columns;
+        const int X0 = int(Column * CellWidth), Y0 = int(Row * CellHeight);
         const int X1 = int(X0 + CellWidth) - 1, Y1 = int(Y0 + CellHeight) - 1;
         if (I % 3 == 0) {
             Panel.Map().AddArea(RectArea(X0, Y0, X1, Y1));
