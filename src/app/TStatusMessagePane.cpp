@@ -1,9 +1,11 @@
 #include "app/TStatusMessagePane.h"
 
-#include <QLabel>
+#include "app/TStatusLabel.h"
+
 #include <QResizeEvent>
 
-TStatusMessagePane::TStatusMessagePane(QWidget* Parent) : QWidget(Parent), FLabel(new QLabel(this))
+TStatusMessagePane::TStatusMessagePane(QWidget* Parent)
+    : QWidget(Parent), FLabel(new TStatusLabel(this))
 {
     // As tall as one line of the label, as wide as the status bar leaves.
     setFixedHeight(FLabel->fontMetrics().height());

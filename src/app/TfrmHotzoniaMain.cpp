@@ -5,6 +5,7 @@
 #include "app/THtmlPane.h"
 #include "app/TRecoveryKeeper.h"
 #include "app/TRuler.h"
+#include "app/TStatusLabel.h"
 #include "app/TStatusMessagePane.h"
 #include "document/MapChecks.h"
 #include "editor/THotzoniaPanel.h"
@@ -267,7 +268,7 @@ void TfrmHotzoniaMain::CreateStatusBar()
     // A pane of fixed size is left out when the status bar lays itself out, so the
     // coordinates changing on every pointer move cost no layout.
     const auto Pane = [this](const QString& Name, int Width) {
-        auto* Label = new QLabel(this);
+        auto* Label = new TStatusLabel(this);
         Label->setObjectName(Name);
         if (Width > 0)
             Label->setFixedSize(Width, Label->fontMetrics().height());
