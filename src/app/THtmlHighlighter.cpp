@@ -5,7 +5,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -71,51 +70,37 @@ THtmlHighlighter::THtmlHighlighter(QTextDocument* Parent) : QObject(Parent), FDo
     FFormats[htComment] = Colored(0x7A8088, true);
 
     connect(FDocument, &QTextDocument::contentsChange, this, &THtmlHighlighter::ContentsChanged);
-    if (!FDocument->isEmpty()) {
-        FRehighlightPending = true;
-        QTimer::singleShot(0, this, [this] {
-            if (FRehighlightPending)
-                Rehighlight();
-        });
-    }
 }
 
-void THtmlHighlighter::Rehighlight()
+void THtmlHighlighter::ColourThrough(const QTextBlock& Block)
 {
-    FRehighlightPending = false;
+    if (!Block.isValid() || Block.document() != FDocument || Block.blockNumber() < FColouredLines)
+        return;
     FInReformat = true;
-    // One edit block: the layout takes all the lines in one go.
+    // One edit block: the layout hears of all the lines in one go.
     QTextCursor Cursor(FDocument);
     Cursor.beginEditBlock();
-    Cursor.movePosition(QTextCursor::End);
-    ReformatBlocks(0, 0, Cursor.position());
+    for (QTextBlock Line = FDocument->findBlockByNumber(FColouredLines); Line.isValid();
+         Line = Line.next()) {
+        ReformatBlock(Line);
+        if (Line == Block)
+            break;
+    }
     Cursor.endEditBlock();
+    FColouredLines = Block.blockNumber() + 1;
     FInReformat = false;
 }
 
 void THtmlHighlighter::ContentsChanged(int From, int CharsRemoved, int CharsAdded)
 {
-    // The whole document is coloured soon anyway; the highlighter's own marking of
-    // lines as changed is no edit.
-    if (!FInReformat && !FRehighlightPending)
-        ReformatBlocks(From, CharsRemoved, CharsAdded);
-}
-
-void THtmlHighlighter::ReformatBlocks(int From, int CharsRemoved, int CharsAdded)
-{
-    QTextBlock Block = FDocument->findBlock(From);
-    if (!Block.isValid())
-        return;
-    const QTextBlock Last = FDocument->findBlock(From + CharsAdded + (CharsRemoved > 0 ? 1 : 0));
-    const int End = Last.isValid() ? Last.position() + Last.length() : FDocument->characterCount();
-    // A line whose end state changed changes how the next line starts.
-    bool StateChanged = false;
-    while (Block.isValid() && (Block.position() < End || StateChanged)) {
-        const int Before = Block.userState();
-        ReformatBlock(Block);
-        StateChanged = Block.userState() != Before;
-        Block = Block.next();
-    }
+    Q_UNUSED(CharsRemoved);
+    Q_UNUSED(CharsAdded);
+    // The highlighter's own marking of lines as changed is no edit. The lines before
+    // the edit keep their colours; from its first line on, each line's colours depend
+    // on what now stands above it.
+    if (!FInReformat)
+        FColouredLines =
+            std::min(FColouredLines, std::max(0, FDocument->findBlock(From).blockNumber()));
 }
 
 void THtmlHighlighter::ReformatBlock(const QTextBlock& Block)

@@ -23,12 +23,12 @@ enum THtmlToken
 // Colours HTML code in a read-only pane with a calm light-background scheme. Comments
 // and tags may run over several lines: each line's block state says where it ends.
 //
-// It works as a QSyntaxHighlighter does: the lines an edit touches are coloured again,
-// and the lines after them as long as their starting state changes; the first
-// colouring of a document that already holds text is queued. A line's kinds are
-// marked in a byte per character, and a line gets one format range per run of a kind:
-// a QSyntaxHighlighter copies and compares a whole format for every character, which
-// was most of the cost of showing the code of a map with many thousand areas.
+// Lines are coloured when asked for, top down: the pane asks for the lines it is about
+// to paint, so the code of a map with many thousand areas costs only the lines on the
+// screen (and, once scrolled to, the lines above them). An edit makes the lines from
+// the first one it touches uncoloured again. A line's kinds are marked in a byte per
+// character, and a line gets one format range per run of a kind: a
+// QSyntaxHighlighter copies and compares a whole format for every character.
 class THtmlHighlighter : public QObject
 {
     Q_OBJECT
@@ -37,12 +37,14 @@ public:
     explicit THtmlHighlighter(QTextDocument* Parent);
 
     const QTextCharFormat& Format(THtmlToken Token) const { return FFormats[Token]; }
-    // Colours every line again.
-    void Rehighlight();
+    // Colours Block and every uncoloured line before it, as colouring the whole text
+    // from the top would.
+    void ColourThrough(const QTextBlock& Block);
+    // How many lines from the top are coloured as the text stands.
+    int ColouredLines() const { return FColouredLines; }
 
 private:
     void ContentsChanged(int From, int CharsRemoved, int CharsAdded);
-    void ReformatBlocks(int From, int CharsRemoved, int CharsAdded);
     void ReformatBlock(const QTextBlock& Block);
     void HighlightBlock(const QString& Text, int PreviousState);
     void SetToken(int Start, int Count, THtmlToken Token);
@@ -58,7 +60,7 @@ private:
     // The kind of each character of the line being coloured; NoToken for plain text.
     std::vector<quint8> FTokens;
     static constexpr quint8 NoToken = 0xFF;
-    bool FRehighlightPending = false;
+    int FColouredLines = 0;
     bool FInReformat = false;
     // Where the line being highlighted stands when the scan reaches the next character.
     int FState = 0;

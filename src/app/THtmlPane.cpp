@@ -130,8 +130,21 @@ int THtmlPane::MarginX() const
     return qRound(contentOffset().x() + document()->documentMargin() + Column);
 }
 
+void THtmlPane::ColourVisibleLines()
+{
+    const int Bottom = viewport()->height();
+    qreal Top = contentOffset().y();
+    for (QTextBlock Block = firstVisibleBlock(); Block.isValid() && Top <= Bottom;
+         Block = Block.next()) {
+        // Coloured before it is measured: a comment's italics can wrap a line differently.
+        FHighlighter->ColourThrough(Block);
+        Top += blockBoundingRect(Block).height();
+    }
+}
+
 void THtmlPane::paintEvent(QPaintEvent* Event)
 {
+    ColourVisibleLines();
     // Under the text, so a long line stays readable where it crosses the margin.
     QPainter(viewport()).fillRect(MarginX(), 0, 1, viewport()->height(), MarginColor);
     QPlainTextEdit::paintEvent(Event);

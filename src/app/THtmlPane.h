@@ -33,5 +33,7 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
 
 private:
+    void ColourVisibleLines();
+
     THtmlHighlighter* FHighlighter;
 };

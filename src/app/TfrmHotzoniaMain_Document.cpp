@@ -26,6 +26,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <optional>
+
 namespace {
 
 QString Filter(const QString& Description, QLatin1String Patterns)
@@ -115,6 +117,7 @@ bool TfrmHotzoniaMain::StartMap(const QString& FileName, std::optional<TMapDocum
             ShowInformation(LoadError, this);
         return false;
     }
+    const TMapDocument::TCodeBatch OneCodeUpdate(FEditor->Map());
     FEditor->Map().SetHTMLFilename(QString());
     FEditor->Map().SetBorder(0);
     if (Start)
@@ -335,6 +338,7 @@ void TfrmHotzoniaMain::LoadMapFromHtml(const TMapPage& Page, const QString& MapN
 {
     ResetView();
     TOpenedMap Opened = Page.OpenMap(MapName);
+    std::optional<TMapDocument::TCodeBatch> OneCodeUpdate(std::in_place, FEditor->Map());
     switch (Opened.Problem) {
     case TOpenProblem::NoImageForMap:
         ShowInformation(Page.ProblemText(Opened.Problem), this);
@@ -342,6 +346,7 @@ void TfrmHotzoniaMain::LoadMapFromHtml(const TMapPage& Page, const QString& MapN
     case TOpenProblem::NoImageInMap:
         FEditor->ClearMap();
         FEditor->hide();
+        OneCodeUpdate.reset();
         ShowInformation(Page.ProblemText(Opened.Problem), this);
         break;
     default: {
@@ -351,6 +356,7 @@ void TfrmHotzoniaMain::LoadMapFromHtml(const TMapPage& Page, const QString& MapN
             // moved file): say which one was looked for, and leave the editor empty.
             FEditor->ClearMap();
             FEditor->hide();
+            OneCodeUpdate.reset();
             ShowInformation(PictureNotOpenedMessage(MapName, Error), this);
             return;
         }
@@ -363,6 +369,8 @@ void TfrmHotzoniaMain::LoadMapFromHtml(const TMapPage& Page, const QString& MapN
     FEditor->Map().SetHTMLFilename(QString());
     MenuClick(Command(cmSelectArrow));
     MapReplaced(TMapReplacement::Started);
+    // The code is in the pane before anything is said about the map.
+    OneCodeUpdate.reset();
     if (Opened.Problem == TOpenProblem::None && Opened.LeftOut > 0)
         ShowInformation(LeftOutAreasMessage(Opened.LeftOut, MapName), this);
 }

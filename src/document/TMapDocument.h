@@ -176,6 +176,20 @@ public:
     // The map code for the current map in CodeStyle(), reaching the host only through
     // OnNewHTML; not built at all while no handler is assigned.
     void RegenerateHTML();
+    // While one is held, RegenerateHTML only notes that the code is out of date, and
+    // the outermost one builds it once when it ends: replacing a whole map takes
+    // several steps that would each write the code of every area again.
+    class TCodeBatch
+    {
+    public:
+        explicit TCodeBatch(TMapDocument& Map);
+        ~TCodeBatch();
+        TCodeBatch(const TCodeBatch&) = delete;
+        TCodeBatch& operator=(const TCodeBatch&) = delete;
+
+    private:
+        TMapDocument& FMap;
+    };
     // The style RegenerateHTML writes in.
     TMapCodeStyle CodeStyle() const { return FCodeStyle; }
     void SetCodeStyle(TMapCodeStyle Value) { FCodeStyle = Value; }
@@ -277,6 +291,15 @@ private:
     QSize FPictureSize;
     QString FHTMLFilename;
     TMapCodeStyle FCodeStyle = TMapCodeStyle::Classic;
+    // A batch belongs to the document it was opened on: copies start without one.
+    struct TCodeBatchState
+    {
+        int Depth = 0;
+        bool OutOfDate = false;
+        TCodeBatchState() = default;
+        TCodeBatchState(const TCodeBatchState&) {}
+        TCodeBatchState& operator=(const TCodeBatchState&) { return *this; }
+    } FCodeBatch;
 
     TColor FRegularGridColor = 0x00A0A0A0;
     TColor FRegularBoxColor = 0x00000000;

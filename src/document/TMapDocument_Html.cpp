@@ -127,8 +127,23 @@ void TMapDocument::RegenerateHTML()
     // nothing to build.
     if (!OnNewHTML)
         return;
+    if (FCodeBatch.Depth > 0) {
+        FCodeBatch.OutOfDate = true;
+        return;
+    }
     QString Discarded;
     GenerateOwnHTML({.Style = FCodeStyle}, Discarded);
+}
+
+TMapDocument::TCodeBatch::TCodeBatch(TMapDocument& Map) : FMap(Map)
+{
+    ++FMap.FCodeBatch.Depth;
+}
+
+TMapDocument::TCodeBatch::~TCodeBatch()
+{
+    if (--FMap.FCodeBatch.Depth == 0 && std::exchange(FMap.FCodeBatch.OutOfDate, false))
+        FMap.RegenerateHTML();
 }
 
 bool TMapDocument::GenerateOwnHTML(const QString& Title, bool WholePage, QString& Result,

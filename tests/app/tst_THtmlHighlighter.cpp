@@ -13,11 +13,12 @@ const std::pair<THtmlToken, const char*> TokenNames[] = {
     {htEntity, "entity"}, {htComment, "comment"},
 };
 
-// The name of the token whose format covers the character, or "plain".
-QString TokenAt(const THtmlHighlighter& Highlighter, const QTextDocument& Document, int Block,
-                int Column)
+// The name of the token whose format covers the character, or "plain", once its line
+// is coloured as when the pane shows it.
+QString TokenAt(THtmlHighlighter& Highlighter, const QTextDocument& Document, int Block, int Column)
 {
     const QTextBlock TextBlock = Document.findBlockByNumber(Block);
+    Highlighter.ColourThrough(TextBlock);
     for (const QTextLayout::FormatRange& Range : TextBlock.layout()->formats()) {
         if (Column < Range.start || Column >= Range.start + Range.length)
             continue;
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void tokens();
     void tokensLookDifferent();
     void closingACommentRecoloursTheLinesAfterIt();
+    void anEditUncoloursTheLinesFromItsFirst();
 };
 
 // Each row marks the character it checks with its text: Needle is the first place in
@@ -147,7 +149,6 @@ void tst_THtmlHighlighter::tokens()
     QFETCH(QString, Expected);
     QTextDocument Document(Text);
     THtmlHighlighter Highlighter(&Document);
-    QCoreApplication::processEvents(); // the first highlighting is queued
     const TSpot Spot = Find(Text, Needle);
     QVERIFY(Text.contains(Needle));
     QCOMPARE(TokenAt(Highlighter, Document, Spot.Block, Spot.Column), Expected);
@@ -170,7 +171,6 @@ void tst_THtmlHighlighter::closingACommentRecoloursTheLinesAfterIt()
     QTextDocument Document("<!-- open\n<map>\n<area>");
     Document.documentLayout(); // as in a pane: edits reach the highlighter through the layout
     THtmlHighlighter Highlighter(&Document);
-    QCoreApplication::processEvents(); // the first highlighting is queued
     QCOMPARE(TokenAt(Highlighter, Document, 2, 1), "comment");
 
     QTextCursor Cursor(Document.firstBlock());
@@ -178,6 +178,32 @@ void tst_THtmlHighlighter::closingACommentRecoloursTheLinesAfterIt()
     Cursor.insertText(" -->");
     QCOMPARE(TokenAt(Highlighter, Document, 1, 1), "tag");
     QCOMPARE(TokenAt(Highlighter, Document, 2, 1), "tag");
+}
+
+void tst_THtmlHighlighter::anEditUncoloursTheLinesFromItsFirst()
+{
+    QTextDocument Document("<a>\n<b>\n<c>\n<d>\n<e>");
+    Document.documentLayout();
+    THtmlHighlighter Highlighter(&Document);
+    QCOMPARE(Highlighter.ColouredLines(), 0);
+    QCOMPARE(TokenAt(Highlighter, Document, 2, 1), "tag");
+    QCOMPARE(Highlighter.ColouredLines(), 3);
+
+    // Below the coloured lines nothing needs colouring again.
+    QTextCursor(Document.findBlockByNumber(4)).insertText("<!-- ");
+    QCOMPARE(Highlighter.ColouredLines(), 3);
+    // An edit above them: its line and all after it, which were coloured as tags.
+    QTextCursor(Document.findBlockByNumber(1)).insertText("<!-- ");
+    QCOMPARE(Highlighter.ColouredLines(), 1);
+    QCOMPARE(TokenAt(Highlighter, Document, 2, 1), "comment");
+    // Lines taken out above the coloured ones.
+    QTextCursor Join(Document.firstBlock());
+    Join.movePosition(QTextCursor::EndOfBlock);
+    Join.deleteChar();
+    QCOMPARE(Highlighter.ColouredLines(), 0);
+    QCOMPARE(Document.blockCount(), 4);
+    QCOMPARE(TokenAt(Highlighter, Document, 0, 4), "comment");
+    QCOMPARE(TokenAt(Highlighter, Document, 3, 0), "comment");
 }
 
 QTEST_MAIN(tst_THtmlHighlighter)

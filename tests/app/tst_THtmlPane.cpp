@@ -15,6 +15,7 @@ private Q_SLOTS:
     void wrapsLongAddressesAtItsWidth();
     void readOnlyButSelectableFromTheKeyboard();
     void highlightsItsText();
+    void coloursTheLinesItShows();
     void showHtmlEndsAsSetPlainText_data();
     void showHtmlEndsAsSetPlainText();
     void sameHtmlAfterOtherChanges_data();
@@ -23,9 +24,10 @@ private Q_SLOTS:
 
 namespace {
 
-// Each line's text and highlighting, as the pane shows them.
+// Each line's text and highlighting, as the pane shows them once scrolled to.
 QList<QPair<QString, QList<QTextLayout::FormatRange>>> Shown(const THtmlPane& Pane)
 {
+    Pane.Highlighter().ColourThrough(Pane.document()->lastBlock());
     QList<QPair<QString, QList<QTextLayout::FormatRange>>> Lines;
     for (QTextBlock B = Pane.document()->begin(); B.isValid(); B = B.next())
         Lines.append({B.text(), B.layout()->formats()});
@@ -104,11 +106,50 @@ void tst_THtmlPane::highlightsItsText()
 {
     THtmlPane Pane;
     Pane.setPlainText("<map>");
-    QCoreApplication::processEvents(); // the first highlighting is queued
-    const QList<QTextLayout::FormatRange> Formats =
-        Pane.document()->firstBlock().layout()->formats();
-    QVERIFY(!Formats.isEmpty());
-    QCOMPARE(Formats.first().format, Pane.Highlighter().Format(htTag));
+    Pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Pane));
+    QTRY_VERIFY(!Pane.document()->firstBlock().layout()->formats().isEmpty());
+    QCOMPARE(Pane.document()->firstBlock().layout()->formats().first().format,
+             Pane.Highlighter().Format(htTag));
+}
+
+void tst_THtmlPane::coloursTheLinesItShows()
+{
+    THtmlPane Pane;
+    Pane.resize(500, 300);
+    Pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Pane));
+    Pane.ShowHtml(Map(3000));
+    const int Lines = Pane.document()->blockCount();
+    // The lines on the screen, not the thousands below them.
+    QTRY_VERIFY(Pane.Highlighter().ColouredLines() > 0);
+    QVERIFY(Pane.Highlighter().ColouredLines() < 100);
+    QVERIFY(!Pane.document()->findBlockByNumber(1).layout()->formats().isEmpty());
+
+    QScrollBar& Scroll = *Pane.verticalScrollBar();
+    Scroll.setValue(Scroll.maximum());
+    QTRY_COMPARE(Pane.Highlighter().ColouredLines(), Lines);
+    const QList<QTextLayout::FormatRange> LastArea =
+        Pane.document()->findBlockByNumber(Lines - 4).layout()->formats();
+    QVERIFY(!LastArea.isEmpty());
+
+    // A comment opened near the top turns the lines far below into comment, once they
+    // are shown again.
+    const QString Commented = Map(3000, 5, QStringLiteral("<!-- open\r\n"));
+    Pane.ShowHtml(Commented);
+    QCOMPARE(Scroll.value(), 0);
+    QTRY_VERIFY(Pane.Highlighter().ColouredLines() > 6);
+    QVERIFY(Pane.Highlighter().ColouredLines() < 100);
+    Scroll.setValue(Scroll.maximum());
+    QTRY_COMPARE(Pane.Highlighter().ColouredLines(), Lines);
+    const QList<QTextLayout::FormatRange> NowComment =
+        Pane.document()->findBlockByNumber(Lines - 4).layout()->formats();
+    QCOMPARE(NowComment.size(), 1);
+    QCOMPARE(NowComment.first().format, Pane.Highlighter().Format(htComment));
+
+    THtmlPane Fresh;
+    Fresh.setPlainText(Commented);
+    QVERIFY(Shown(Pane) == Shown(Fresh));
 }
 
 void tst_THtmlPane::showHtmlEndsAsSetPlainText_data()

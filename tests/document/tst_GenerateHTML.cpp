@@ -45,6 +45,7 @@ private Q_SLOTS:
     void wholePageWithoutAreas();
     void noticeWithoutAreas();
     void everyRunRaisesNewHTML();
+    void batchWritesTheCodeOnceAtItsEnd();
 };
 
 void tst_GenerateHTML::mapCode_data()
@@ -266,6 +267,40 @@ void tst_GenerateHTML::everyRunRaisesNewHTML()
     QCOMPARE(Seen, Page);
     QCOMPARE(SeenSender, &Editor);
     QVERIFY(Page.contains(QStringLiteral("<title>Test Preview Page</title>\r\n")));
+}
+
+void tst_GenerateHTML::batchWritesTheCodeOnceAtItsEnd()
+{
+    TMapDocument Map = MapForLogo();
+    QStringList Raised;
+    Map.OnNewHTML = [&](QObject*, const QString& Html) { Raised << Html; };
+    {
+        const TMapDocument::TCodeBatch Outer(Map);
+        {
+            const TMapDocument::TCodeBatch Inner(Map);
+            Map.AddArea(RectArea(0, 0, 5, 5));
+            Map.SetMapName(QStringLiteral("Plan"));
+            Map.RegenerateHTML();
+        }
+        QVERIFY(Raised.isEmpty());
+        // A copy taken meanwhile (an undo step) writes its code as any map does.
+        TMapDocument Copy = Map;
+        Copy.RegenerateHTML();
+        QCOMPARE(Raised.size(), 1);
+        Map.AddArea(RectArea(5, 5, 9, 9));
+        Raised.clear();
+    }
+    // Once, with every change made inside.
+    QCOMPARE(Raised.size(), 1);
+    QVERIFY(Raised.first().contains(QStringLiteral("<map name=\"Plan\">")));
+    QVERIFY(Raised.first().contains(QStringLiteral("coords=\"5,5,9,9\"")));
+
+    // A batch in which nothing asked for the code writes none.
+    Raised.clear();
+    {
+        const TMapDocument::TCodeBatch Idle(Map);
+    }
+    QVERIFY(Raised.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_GenerateHTML)
