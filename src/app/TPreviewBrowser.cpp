@@ -34,14 +34,12 @@ void ShareOpenGLContexts()
 {
     if (QOpenGLContext::globalShareContext())
         return;
-    auto* Context = new QOpenGLContext;
-    Context->setFormat(QSurfaceFormat::defaultFormat());
-    if (!Context->create()) {
-        delete Context;
-        return;
-    }
-    OwnShareContext = Context;
-    qt_gl_set_global_share_context(Context);
+    // Set even when it cannot be made (no OpenGL on the display), as Qt does: the engine
+    // then sees an invalid context and draws without OpenGL; with none at all it fails.
+    OwnShareContext = new QOpenGLContext;
+    OwnShareContext->setFormat(QSurfaceFormat::defaultFormat());
+    OwnShareContext->create();
+    qt_gl_set_global_share_context(OwnShareContext);
     // Post routines run while the application still has its platform.
     qAddPostRoutine(DeleteShareContext);
 }

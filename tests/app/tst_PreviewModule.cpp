@@ -41,7 +41,7 @@ void tst_PreviewModule::browserEngineLoadsWithThePreviewPage()
     const auto* Pages = FWindow->findChild<QTabWidget*>(QStringLiteral("pcMain"));
     QVERIFY(Pages);
     QVERIFY(Pages->currentWidget()->isAncestorOf(Browser));
-    QVERIFY(Browser->isVisible());
+    QTRY_VERIFY(Browser->isVisible());
 
     // Shown again, the page keeps its one browser.
     FWindow->MenuClick(FWindow->Command(cmViewDesign));
