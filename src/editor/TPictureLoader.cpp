@@ -106,12 +106,6 @@ std::optional<TLoadedPicture> DecodePicture(const QString& FileName, QString& Er
     return Loaded;
 }
 
-struct TDecoded
-{
-    std::optional<TLoadedPicture> Picture;
-    QString ErrorMessage;
-};
-
 // What tells a file rewritten since its decoding began from the same file.
 struct TFileStamp
 {
@@ -131,7 +125,7 @@ struct TPrefetch
 {
     QString FileName;
     TFileStamp Stamp;
-    std::future<TDecoded> Result;
+    std::future<std::optional<TLoadedPicture>> Result;
 };
 
 TPrefetch& Prefetched()
@@ -140,15 +134,16 @@ TPrefetch& Prefetched()
     return Pending;
 }
 
-// The decoded picture of FileName when it was decoded ahead and the file is as it was;
-// any other prefetched picture is dropped.
-std::optional<TDecoded> TakePrefetched(const QString& FileName)
+// The picture of FileName when it was decoded ahead and the file is as it was; any other
+// prefetched picture is dropped. A failure is left to be read again, so its message is
+// in the language of the moment.
+std::optional<TLoadedPicture> TakePrefetched(const QString& FileName)
 {
     TPrefetch Pending = std::move(Prefetched());
     Prefetched() = TPrefetch();
     if (!Pending.Result.valid() || Pending.FileName != FileName)
         return std::nullopt;
-    TDecoded Decoded = Pending.Result.get();
+    std::optional<TLoadedPicture> Decoded = Pending.Result.get();
     if (TFileStamp::Of(FileName) != Pending.Stamp)
         return std::nullopt;
     return Decoded;
@@ -158,11 +153,8 @@ std::optional<TDecoded> TakePrefetched(const QString& FileName)
 
 std::optional<TLoadedPicture> LoadPicture(const QString& FileName, QString& ErrorMessage)
 {
-    if (std::optional<TDecoded> Ready = TakePrefetched(FileName)) {
-        if (!Ready->Picture)
-            ErrorMessage = Ready->ErrorMessage;
-        return std::move(Ready->Picture);
-    }
+    if (std::optional<TLoadedPicture> Ready = TakePrefetched(FileName))
+        return Ready;
     return DecodePicture(FileName, ErrorMessage);
 }
 
@@ -173,9 +165,8 @@ void PrefetchPicture(const QString& FileName)
     Pending.FileName = FileName;
     Pending.Stamp = TFileStamp::Of(FileName);
     Pending.Result = std::async(std::launch::async, [FileName] {
-        TDecoded Decoded;
-        Decoded.Picture = DecodePicture(FileName, Decoded.ErrorMessage);
-        return Decoded;
+        QString Unused;
+        return DecodePicture(FileName, Unused);
     });
 }
 
