@@ -1,8 +1,10 @@
-// How fast a large page is read for its image maps: a generated page of about 10 MB
-// with 200 maps of 100 areas each, between ordinary text, tables, comments and scripts.
+// How fast a large page is read for its image maps, and its maps imported: a generated
+// page of about 10 MB with 200 maps of 100 areas each, between ordinary text, tables,
+// comments and scripts.
 //
 //   bench_Parser                      runs the benchmark
 //   bench_Parser --write-page FILE    writes the page, e.g. to time --export-map on it
+#include "import/ImportMap.h"
 #include "import/THotzoniaParser.h"
 
 #include <QFile>
@@ -101,6 +103,31 @@ void BM_ParseHtml(benchmark::State& State)
     State.counters["MB"] = double(Page.size()) / 1e6;
 }
 BENCHMARK(BM_ParseHtml)->Unit(benchmark::kMillisecond);
+
+// Turning the 20,000 areas read from the page into the editor's maps.
+void BM_ImportMap(benchmark::State& State)
+{
+    THotzoniaParser Parser;
+    Parser.ParseHtml(GeneratedPage());
+    QList<qint32> Blocks;
+    for (const QString& Name : Parser.UsableMaps()) {
+        QString ImageSource;
+        qint32 MapSeq = 0;
+        if (Parser.GetMapInfo(Name, ImageSource, MapSeq))
+            Blocks << MapSeq;
+    }
+    qsizetype Areas = 0;
+    for (auto _ : State) {
+        Areas = 0;
+        for (qint32 MapSeq : Blocks)
+            Areas += ImportMap(Parser, MapSeq).Map.AreaCount();
+        benchmark::DoNotOptimize(Areas);
+    }
+    if (Areas != qsizetype(MapCount) * AreasPerMap)
+        State.SkipWithError("the maps did not import into 20,000 areas");
+    State.SetItemsProcessed(State.iterations() * Areas);
+}
+BENCHMARK(BM_ImportMap)->Unit(benchmark::kMillisecond);
 
 bool WritePage(const char* FileName)
 {

@@ -44,8 +44,12 @@ QList<QStringView> THtmlPane::PlainTextLines(QStringView Text)
 {
     QList<QStringView> Lines;
     qsizetype Start = 0;
+    const char16_t* Chars = Text.utf16();
     for (qsizetype I = 0; I < Text.size(); ++I) {
-        const char16_t C = Text.at(I).unicode();
+        const char16_t C = Chars[I];
+        // One comparison passes nearly every character of a page.
+        if (C > u'\r' && C < QChar::ParagraphSeparator)
+            continue;
         if (C != u'\n' && C != u'\r' && C != QChar::ParagraphSeparator && C != 0xFDD0 &&
             C != 0xFDD1)
             continue;

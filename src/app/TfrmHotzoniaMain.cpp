@@ -284,8 +284,10 @@ void TfrmHotzoniaMain::CreateStatusBar()
     statusBar()->addPermanentWidget(spMapGaps);
     statusBar()->addPermanentWidget(spAreaHint);
     statusBar()->addPermanentWidget(spZoom);
+    // Checking a large map costs about as much as painting it: the check waits until
+    // the window has painted and the changes pause, and a burst of them needs only one.
     timerMapGaps.setSingleShot(true);
-    timerMapGaps.setInterval(0);
+    timerMapGaps.setInterval(100);
     connect(&timerMapGaps, &QTimer::timeout, this, &TfrmHotzoniaMain::ShowMapGaps);
 }
 

@@ -202,7 +202,7 @@ private:
     // The status bar's reminder of areas without a link or alt text.
     void ShowMapGaps();
     // Checking every area of a large map takes a while: a burst of changes brings the
-    // reminder up to date once, as soon as the program is idle.
+    // reminder up to date once, when the changes pause, after the window has painted.
     void ScheduleMapGaps();
     void ShowAbout();
     // The three hatch colours from the options.

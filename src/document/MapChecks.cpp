@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -42,12 +43,18 @@ TPixelBox PixelBoxOf(const TAreaRec& Area)
 // check, and a key is only ever compared.
 QByteArray GeometryKey(const TAreaRec& Area)
 {
-    QByteArray Key(1, char(Area.Style));
-    const auto Add = [&Key](qint64 Value) {
-        Key.append(reinterpret_cast<const char*>(&Value), sizeof Value);
+    const bool IsPolygon = Area.Style == asPolygon && Area.Poly;
+    const qsizetype Values = IsPolygon ? Area.Poly->Points.size() * 2 : 4;
+    // The values go straight into the key's bytes: an append for each was most of
+    // what checking a large map cost.
+    QByteArray Key(1 + Values * qsizetype(sizeof(qint64)), Qt::Uninitialized);
+    char* Out = Key.data();
+    *Out++ = char(Area.Style);
+    const auto Add = [&Out](qint64 Value) {
+        std::memcpy(Out, &Value, sizeof Value);
+        Out += sizeof Value;
     };
-    if (Area.Style == asPolygon && Area.Poly) {
-        Key.reserve(1 + Area.Poly->Points.size() * 2 * qsizetype(sizeof(qint64)));
+    if (IsPolygon) {
         for (const QPoint Point : Area.Poly->Points) {
             Add(Point.x());
             Add(Point.y());

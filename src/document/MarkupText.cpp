@@ -1,89 +1,92 @@
 #include "document/MarkupText.h"
 
+#include <QVarLengthArray>
+
 #include <charconv>
 #include <iterator>
 #include <utility>
 
+namespace {
+
+// Appends Text with each character Escape names a replacement for replaced by it, and
+// the runs between them in one append each: a call into QString per character was
+// much of what writing the code of a large map cost.
+template <typename TEscape> void AppendEscaped(QString& Out, QStringView Text, TEscape Escape)
+{
+    qsizetype RunStart = 0;
+    for (qsizetype I = 0; I < Text.size(); ++I) {
+        const QLatin1StringView Replacement = Escape(Text[I].unicode(), I);
+        if (Replacement.isNull())
+            continue;
+        Out.append(Text.sliced(RunStart, I - RunStart));
+        Out.append(Replacement);
+        RunStart = I + 1;
+    }
+    Out.append(Text.sliced(RunStart));
+}
+
+} // namespace
+
 void AppendAttributeValue(QString& Out, QStringView Value, TAmpersands Ampersands)
 {
     const qsizetype Last = Value.size() - 1;
-    for (qsizetype I = 0; I <= Last; ++I) {
-        const QChar C = Value.at(I);
-        switch (C.unicode()) {
+    AppendEscaped(Out, Value, [Last, Ampersands](char16_t C, qsizetype At) {
+        switch (C) {
         case u'"':
-            Out += QLatin1StringView("&quot;");
-            break;
+            return QLatin1StringView("&quot;");
         case u'\'':
-            Out += QLatin1StringView("&#39;");
-            break;
+            return QLatin1StringView("&#39;");
         case u'\r':
-            Out += QLatin1StringView("&#13;");
-            break;
+            return QLatin1StringView("&#13;");
         case u'\n':
-            Out += QLatin1StringView("&#10;");
-            break;
+            return QLatin1StringView("&#10;");
         case u'&':
-            if (Ampersands == TAmpersands::Escaped)
-                Out += QLatin1StringView("&amp;");
-            else
-                Out += C;
-            break;
+            return Ampersands == TAmpersands::Escaped ? QLatin1StringView("&amp;")
+                                                      : QLatin1StringView();
         case u'\\':
             // Readers of old pages take a backslash before the closing quote as an
             // escaped quote, which would swallow the rest of the tag.
-            if (I == Last)
-                Out += QLatin1StringView("&#92;");
-            else
-                Out += C;
-            break;
+            return At == Last ? QLatin1StringView("&#92;") : QLatin1StringView();
         default:
-            Out += C;
+            return QLatin1StringView();
         }
-    }
+    });
 }
 
 void AppendElementText(QString& Out, QStringView Text)
 {
-    for (QChar C : Text) {
-        switch (C.unicode()) {
+    AppendEscaped(Out, Text, [](char16_t C, qsizetype) {
+        switch (C) {
         case u'&':
-            Out += QLatin1StringView("&amp;");
-            break;
+            return QLatin1StringView("&amp;");
         case u'<':
-            Out += QLatin1StringView("&lt;");
-            break;
+            return QLatin1StringView("&lt;");
         case u'>':
-            Out += QLatin1StringView("&gt;");
-            break;
+            return QLatin1StringView("&gt;");
         default:
-            Out += C;
+            return QLatin1StringView();
         }
-    }
+    });
 }
 
 void AppendStatusScriptText(QString& Out, QStringView Text)
 {
-    for (QChar C : Text) {
-        switch (C.unicode()) {
+    AppendEscaped(Out, Text, [](char16_t C, qsizetype) {
+        switch (C) {
         case u'\\':
-            Out += QLatin1StringView("\\\\");
-            break;
+            return QLatin1StringView("\\\\");
         case u'\'':
-            Out += QLatin1StringView("\\x27");
-            break;
+            return QLatin1StringView("\\x27");
         case u'"':
-            Out += QLatin1StringView("\\x22");
-            break;
+            return QLatin1StringView("\\x22");
         case u'\r':
-            Out += QLatin1StringView("\\x0d");
-            break;
+            return QLatin1StringView("\\x0d");
         case u'\n':
-            Out += QLatin1StringView("\\x0a");
-            break;
+            return QLatin1StringView("\\x0a");
         default:
-            Out += C;
+            return QLatin1StringView();
         }
-    }
+    });
 }
 
 void AppendScriptString(QString& Out, QStringView Text)
@@ -105,26 +108,57 @@ void AppendNumber(QString& Out, qint64 Value)
     Out += QLatin1StringView(Digits, Written.ptr);
 }
 
+namespace {
+
+// Numbers and their separators are gathered on the stack and reach the text in one
+// append: a call into QString for every number and comma was most of what writing
+// the code of a large map cost.
+class TNumberList
+{
+public:
+    void AddNumber(qint64 Value)
+    {
+        char Digits[24];
+        const auto Written = std::to_chars(std::begin(Digits), std::end(Digits), Value);
+        for (const char* Digit = Digits; Digit != Written.ptr; ++Digit)
+            FChars.append(char16_t(*Digit));
+    }
+    void AddSeparator(char16_t Separator) { FChars.append(Separator); }
+    void AddPoints(const TPolyPoints& Points, char16_t BetweenPoints)
+    {
+        bool First = true;
+        for (QPoint Point : Points) {
+            if (!std::exchange(First, false))
+                AddSeparator(BetweenPoints);
+            AddNumber(Point.x());
+            AddSeparator(u',');
+            AddNumber(Point.y());
+        }
+    }
+    void AppendTo(QString& Out) const { Out.append(QStringView(FChars.data(), FChars.size())); }
+
+private:
+    QVarLengthArray<char16_t, 512> FChars;
+};
+
+} // namespace
+
 void AppendPoints(QString& Out, const TPolyPoints& Points, QChar BetweenPoints)
 {
-    bool First = true;
-    for (QPoint Point : Points) {
-        if (!std::exchange(First, false))
-            Out += BetweenPoints;
-        AppendNumber(Out, Point.x());
-        Out += u',';
-        AppendNumber(Out, Point.y());
-    }
+    TNumberList List;
+    List.AddPoints(Points, BetweenPoints.unicode());
+    List.AppendTo(Out);
 }
 
 void AppendCoordinates(QString& Out, const TAreaRec& Area)
 {
-    const auto List = [&Out](std::initializer_list<qint32> Values) {
+    TNumberList Numbers;
+    const auto List = [&Numbers](std::initializer_list<qint32> Values) {
         bool First = true;
         for (qint32 Value : Values) {
             if (!std::exchange(First, false))
-                Out += u',';
-            AppendNumber(Out, Value);
+                Numbers.AddSeparator(u',');
+            Numbers.AddNumber(Value);
         }
     };
     switch (Area.Style) {
@@ -137,12 +171,13 @@ void AppendCoordinates(QString& Out, const TAreaRec& Area)
         break;
     }
     case asPolygon:
-        AppendPoints(Out, Area.Poly->Points, u',');
+        Numbers.AddPoints(Area.Poly->Points, u',');
         break;
     case asNone:
     case asTraceRegion:
         break;
     }
+    Numbers.AppendTo(Out);
 }
 
 QLatin1StringView ShapeKeyword(TAreaStyle Style)

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QList>
-#include <QStringTokenizer>
 #include <QUrl>
 
 #include <algorithm>
@@ -47,10 +46,11 @@ qint32 CoordinateValue(QStringView Text)
     if (Pos < Text.size() && (Text[Pos] == u'-' || Text[Pos] == u'+'))
         Negative = Text[Pos++] == u'-';
     int Base = 10;
-    if (Text.mid(Pos).startsWith(u'$')) {
+    if (Pos < Text.size() && Text[Pos] == u'$') {
         Base = 16;
         Pos += 1;
-    } else if (Text.mid(Pos).startsWith(u"0x", Qt::CaseInsensitive)) {
+    } else if (Pos + 1 < Text.size() && Text[Pos] == u'0' &&
+               (Text[Pos + 1].unicode() | 0x20) == u'x') {
         Base = 16;
         Pos += 2;
     }
@@ -69,19 +69,25 @@ qint32 CoordinateValue(QStringView Text)
     return Value < MinCoordinate || Value > MaxCoordinate ? 0 : qint32(Value);
 }
 
-// The values of a coords text: commas and line breaks separate them, blanks do not,
-// and a break at the very end adds no empty value.
-QList<qint32> CoordinateValues(const QString& Coords)
+// The values of a coords text: commas, CR, LF and CR LF each end one, blanks do not,
+// and one at the very end adds no empty value.
+QList<qint32> CoordinateValues(QStringView Coords)
 {
     QList<qint32> Values;
     if (Coords.isEmpty())
         return Values;
-    QString Lines = Coords;
-    Lines.replace("\r\n"_L1, "\n"_L1).replace(u'\r', u'\n').replace(u',', u'\n');
-    if (Lines.endsWith(u'\n'))
-        Lines.chop(1);
-    for (QStringView Line : QStringTokenizer(Lines, u'\n'))
-        Values.append(CoordinateValue(Line));
+    qsizetype Start = 0;
+    for (qsizetype Pos = 0; Pos < Coords.size(); ++Pos) {
+        const char16_t C = Coords[Pos].unicode();
+        if (C != u',' && C != u'\n' && C != u'\r')
+            continue;
+        Values.append(CoordinateValue(Coords.sliced(Start, Pos - Start)));
+        if (C == u'\r' && Pos + 1 < Coords.size() && Coords[Pos + 1] == u'\n')
+            ++Pos;
+        Start = Pos + 1;
+    }
+    if (Start < Coords.size())
+        Values.append(CoordinateValue(Coords.sliced(Start)));
     return Values;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void showHtmlEndsAsSetPlainText();
     void sameHtmlAfterOtherChanges_data();
     void sameHtmlAfterOtherChanges();
+    void linesAsSetPlainTextMakesThem_data();
+    void linesAsSetPlainTextMakesThem();
 };
 
 namespace {
@@ -232,6 +235,37 @@ void tst_THtmlPane::sameHtmlAfterOtherChanges()
     QVERIFY(!Pane.textCursor().hasSelection());
     QCOMPARE(Pane.textCursor().position(), 0);
     QCOMPARE(Pane.verticalScrollBar()->value(), 0);
+}
+
+void tst_THtmlPane::linesAsSetPlainTextMakesThem_data()
+{
+    QTest::addColumn<QString>("lineEnd");
+    QTest::newRow("LF") << QStringLiteral("\n");
+    QTest::newRow("CR") << QStringLiteral("\r");
+    QTest::newRow("CR LF") << QStringLiteral("\r\n");
+    QTest::newRow("LF CR") << QStringLiteral("\n\r");
+    QTest::newRow("paragraph separator") << QString(QChar::ParagraphSeparator);
+    QTest::newRow("frame marks") << QStringLiteral(u"\uFDD0\uFDD1");
+}
+
+// Wherever a line ends in a long line of text, near the end or the start included.
+void tst_THtmlPane::linesAsSetPlainTextMakesThem()
+{
+    QFETCH(QString, lineEnd);
+    const QString Line = QStringLiteral(u"<area href=\"caf\u00e9.html\"> \u2028\u2030 ");
+    for (int At = 0; At <= 2 * Line.size(); ++At) {
+        QString Text = Line + Line;
+        Text.insert(At, lineEnd);
+        QTextDocument Document;
+        Document.setPlainText(Text);
+        QStringList Blocks;
+        for (QTextBlock B = Document.begin(); B.isValid(); B = B.next())
+            Blocks << B.text();
+        QStringList Lines;
+        for (QStringView View : THtmlPane::PlainTextLines(Text))
+            Lines << View.toString();
+        QCOMPARE(Lines, Blocks);
+    }
 }
 
 QTEST_MAIN(tst_THtmlPane)

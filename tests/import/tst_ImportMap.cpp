@@ -107,6 +107,8 @@ void tst_ImportMap::coordinates_data()
     QTest::newRow("a trailing comma adds no value") << "1,2,3,4,"_ba << Rect("1,2,3,4");
     QTest::newRow("three values are too few") << "1,2,3"_ba << QStringList{};
     QTest::newRow("line breaks separate values") << "1,2\n3\r\n4"_ba << Rect("1,2,3,4");
+    QTest::newRow("a lone CR ends a value, CR LF only one") << "1\r\r\n2,3"_ba << Rect("1,0,2,3");
+    QTest::newRow("a comma and a break are two ends") << "1,\n2,3"_ba << Rect("1,0,2,3");
     QTest::newRow("empty items are 0") << ",2,,4"_ba << Rect("0,2,0,4");
     QTest::newRow("signs and hexadecimal forms") << "+7,-$1f,0x10,-0X2"_ba << Rect("7,-31,16,-2");
     QTest::newRow("a decimal point or trailing letters make 0")
