@@ -7,6 +7,7 @@
 #include "app/TStatusMessagePane.h"
 #include "document/MapChecks.h"
 #include "editor/THotzoniaPanel.h"
+#include "editor/TPictureFacts.h"
 #include "editor/TPictureLoader.h"
 #include "support/FileHelpers.h"
 #include "support/ProductInfo.h"
@@ -52,8 +53,12 @@ TfrmHotzoniaMain::TfrmHotzoniaMain(const QStringList& Arguments, QWidget* Parent
 {
     // A file named on the command line is found from the folder the program started
     // in, and remembered by its full name.
-    if (!FArguments.isEmpty() && !FArguments.first().isEmpty())
+    if (!FArguments.isEmpty() && !FArguments.first().isEmpty()) {
         FArguments.first() = FullFileName(FArguments.first());
+        // A large photo takes longer to decode than the window to build: both at once.
+        if (GetGraphicFileType(FArguments.first()) != gtUnknown)
+            PrefetchPicture(FArguments.first());
+    }
     FormCreate();
 }
 

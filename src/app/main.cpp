@@ -1,8 +1,5 @@
 #include "app/THotzoniaCommandLine.h"
 #include "app/TfrmHotzoniaMain.h"
-#include "editor/TPictureFacts.h"
-#include "editor/TPictureLoader.h"
-#include "support/FileHelpers.h"
 #include "support/ProductInfo.h"
 #include "support/ProgramTranslations.h"
 
@@ -42,18 +39,8 @@ QStringList ProgramArguments(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    const QStringList Arguments = ProgramArguments(argc, argv);
-    if (THotzoniaCommandLine::IsHeadlessRequest(Arguments))
+    if (THotzoniaCommandLine::IsHeadlessRequest(ProgramArguments(argc, argv)))
         return RunHeadless(argc, argv);
-
-    // A large photo named on the command line takes longer to decode than the program
-    // takes to start, so its decoding starts first; the window's load of that file (by
-    // the same full name) takes the result.
-    if (Arguments.size() > 1 && !Arguments[1].isEmpty()) {
-        const QString Named = FullFileName(Arguments[1]);
-        if (GetGraphicFileType(Named) != gtUnknown)
-            PrefetchPicture(Named);
-    }
 
     QApplication App(argc, argv);
     QApplication::setApplicationName(ProductInfo::Name());

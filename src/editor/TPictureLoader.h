@@ -20,10 +20,9 @@ struct TLoadedPicture
 // Pictures are turned upright as their EXIF orientation says, as browsers show them.
 std::optional<TLoadedPicture> LoadPicture(const QString& FileName, QString& ErrorMessage);
 // Starts decoding FileName on a thread of its own, so that a picture named on the
-// command line is decoded while the program starts (it may be called before the
-// application object exists). The next LoadPicture of the same name takes that result,
-// unless the file changed meanwhile or could not be read (then it reads the file itself);
-// loading any other file drops it. Call both from the same thread.
+// command line is decoded while the window is being built. The next LoadPicture of the same name
+// takes that result, unless the file changed meanwhile or could not be read (then it reads the file
+// itself); loading any other file drops it. Call both from the same thread.
 void PrefetchPicture(const QString& FileName);
 // Drops a picture decoded ahead that nobody asked for, once its decoding has ended.
 void DropPrefetchedPicture();
