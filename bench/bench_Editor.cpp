@@ -1,9 +1,10 @@
 // The editor canvas with large pictures: zooming, painting a full-HD viewport over a
-// crowded map, and loading compared with decoding alone. Peak memory is the process's
-// resident peak, reported beside the decoded picture's own size.
+// crowded map, the pointer crossing a map, and loading compared with decoding alone. Peak memory is
+// the process's resident peak, reported beside the decoded picture's own size.
 #include "editor/THotzoniaPanel.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
@@ -186,6 +187,59 @@ void BM_HoverMove(benchmark::State& State)
     State.counters["areas"] = Panel.Map().AreaCount();
 }
 BENCHMARK(BM_HoverMove)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// A map like the end-to-end timing's: rectangles, circles and 20-point stars in turn,
+// in a grid of cells over the picture.
+void AddGridMap(THotzoniaPanel& Panel, int AreaCount, QSize Picture)
+{
+    const int Columns = qMax(
+        1, int(std::lround(std::sqrt(double(AreaCount) * Picture.width() / Picture.height()))));
+    const int Rows = (AreaCount + Columns - 1) / Columns;
+    const double CellWidth = double(Picture.width()) / Columns;
+    const double CellHeight = double(Picture.height()) / qMax(1, Rows);
+    TPolyPoints Star;
+    for (int I = 0; I < AreaCount; ++I) {
+        const int Column = I % Columns, Row = I / Columns;
+        const int X0 = int(Column * CellWidth), Y0 = int(Row * CellHeight);
+        const int X1 = int(X0 + CellWidth) - 1, Y1 = int(Y0 + CellHeight) - 1;
+        if (I % 3 == 0) {
+            Panel.Map().AddArea(RectArea(X0, Y0, X1, Y1));
+        } else if (I % 3 == 1) {
+            Panel.Map().AddArea(CircleArea(X0, Y0, X1, Y1));
+        } else {
+            Star.clear();
+            for (int K = 0; K < 20; ++K) {
+                const double Reach = K % 2 ? 0.25 : 0.5, Angle = K * 6.2832 / 20;
+                Star << QPoint(
+                    int(std::lround((X0 + X1) / 2.0 + Reach * (X1 - X0) * std::cos(Angle))),
+                    int(std::lround((Y0 + Y1) / 2.0 + Reach * (Y1 - Y0) * std::sin(Angle))));
+            }
+            Panel.Map().AddPolyArea(Star, 20, {}, {}, {}, {}, {}, false);
+        }
+    }
+}
+
+// The pointer crossing a map shown in a window, each move painted before the next, as
+// on the screen: the hover test, the colour changes and the repaint of what changed.
+void BM_HoverRepaint(benchmark::State& State)
+{
+    TEditorInWindow Editor;
+    const QSize Picture(1600, 1200);
+    LoadBlankPicture(*Editor.Panel, Picture, State);
+    AddGridMap(*Editor.Panel, int(State.range(0)), Picture);
+    Editor.Panel->ChangeAreaMode(asNone);
+    Editor.Panel->LayoutPanel();
+    QCoreApplication::processEvents();
+    int Step = 0;
+    for (auto _ : State) {
+        ++Step;
+        // A zig-zag over the part the window shows, as the end-to-end burst moves.
+        Editor.Panel->ImageMouseMove(10 + (Step * 5) % 1000, 10 + (Step % 20) * 50);
+        QCoreApplication::processEvents();
+    }
+    State.counters["areas"] = Editor.Panel->Map().AreaCount();
+}
+BENCHMARK(BM_HoverRepaint)->Arg(0)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // One undoable change on a crowded map: each nudge moves another area, so every
 // iteration records a step, and the map's lists, shared with the previous step until

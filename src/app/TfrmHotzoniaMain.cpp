@@ -1,6 +1,7 @@
 #include "app/TfrmHotzoniaMain.h"
 
 #include "app/TCommandIcons.h"
+#include "app/TFramePacer.h"
 #include "app/THtmlPane.h"
 #include "app/TRecoveryKeeper.h"
 #include "app/TRuler.h"
@@ -119,6 +120,8 @@ void TfrmHotzoniaMain::FormCreate()
     });
     setAcceptDrops(true);
     qApp->installEventFilter(this);
+    // The pointer hovering over the picture repaints the window at most once a frame.
+    new TFramePacer(*this);
 }
 
 void TfrmHotzoniaMain::CreatePages()

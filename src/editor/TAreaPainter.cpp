@@ -24,12 +24,6 @@ QColor OutlineColor(TColor BoxColor)
     return BoxColor == 0 ? QColor(Qt::black) : ToQColor(BoxColor);
 }
 
-void UseAreaColors(QPainter& Painter, TColor Grid, TColor Box)
-{
-    Painter.setPen(QPen(OutlineColor(Box), 0));
-    Painter.setBrush(HatchBrush(Grid));
-}
-
 // The ordered display box of a rectangle or circle: (L, T) inclusive, (R, B) exclusive.
 struct TDisplayBox
 {
@@ -44,6 +38,146 @@ struct TDisplayBox
 
     // A one-pixel outline of a QRect covers width + 1 pixels; this covers L .. R - 1.
     QRect OutlineRect() const { return QRect(L, T, R - L - 1, B - T - 1); }
+    // What the outline and hatch can touch; a box with no width or height is drawn a
+    // pixel before its corner.
+    QRect Bounds() const { return QRect(QPoint(L - 1, T - 1), QPoint(R + 1, B + 1)); }
+};
+
+// Everything a display coordinate can reach, handles included: drawing alone, with
+// nothing exposed to skip.
+const QRect Everywhere(QPoint(-2 * int(DisplayLimit), -2 * int(DisplayLimit)),
+                       QPoint(2 * int(DisplayLimit), 2 * int(DisplayLimit)));
+
+// The smallest display rectangle holding a polygon's vertices. trunc(c * Scale) never
+// decreases as c grows, so the extreme coordinates give the extreme pixels: a polygon
+// far from the exposed part costs a pass over its points, not their conversion.
+QRect PolyBounds(const TAreaPoly& Poly, double Scale)
+{
+    if (Poly.Points.isEmpty())
+        return {};
+    qint32 Left = Poly.Points.front().x(), Right = Left;
+    qint32 Top = Poly.Points.front().y(), Bottom = Top;
+    for (QPoint Point : Poly.Points) {
+        Left = std::min(Left, Point.x());
+        Right = std::max(Right, Point.x());
+        Top = std::min(Top, Point.y());
+        Bottom = std::max(Bottom, Point.y());
+    }
+    return QRect(QPoint(ToDisplay(Left, Scale), ToDisplay(Top, Scale)),
+                 QPoint(ToDisplay(Right, Scale), ToDisplay(Bottom, Scale)));
+}
+
+QPolygon DisplayVertices(const TAreaPoly& Poly, double Scale)
+{
+    QPolygon Vertices;
+    Vertices.reserve(Poly.Points.size());
+    for (QPoint Point : Poly.Points)
+        Vertices << QPoint(ToDisplay(Point.x(), Scale), ToDisplay(Point.y(), Scale));
+    return Vertices;
+}
+
+// Draws areas one after another in one paint. What misses the exposed rectangle is
+// left out, shape and handles each on their own, and the pen and brush change only
+// when an area's colours differ from the last ones drawn: most areas share the regular
+// colours, and each new pattern brush costs the raster engine a set-up.
+class TAreaDrawing
+{
+public:
+    TAreaDrawing(QPainter& Painter, double Scale, const QRect& Exposed)
+        : FPainter(Painter), FScale(Scale), FExposed(Exposed)
+    {}
+
+    void Rect(const TAreaBox& Box)
+    {
+        const TDisplayBox D(Box, FScale);
+        if (Shows(D.Bounds())) {
+            UseColors(Box.GridColor, Box.BoxColor);
+            FPainter.drawRect(D.OutlineRect());
+        }
+        // Each handle lies inside its corner.
+        Handle(D.L, D.T);
+        Handle(D.R - HandleSize, D.T);
+        Handle(D.R - HandleSize, D.B - HandleSize);
+        Handle(D.L, D.B - HandleSize);
+    }
+
+    void Circle(const TAreaBox& Box)
+    {
+        const TDisplayBox D(Box, FScale);
+        if (Shows(D.Bounds())) {
+            UseColors(Box.GridColor, Box.BoxColor);
+            FPainter.drawEllipse(D.OutlineRect());
+        }
+        // Near the circle's diagonals, inside the bounding box.
+        const int Dx = (D.R - D.L) / 8;
+        const int Dy = (D.B - D.T) / 8;
+        Handle(D.L + Dx, D.T + Dy);
+        Handle(D.L + Dx, D.B - Dy - HandleSize);
+        Handle(D.R - Dx - HandleSize, D.T + Dy);
+        Handle(D.R - Dx - HandleSize, D.B - Dy - HandleSize);
+    }
+
+    void Poly(const TAreaPoly& Poly)
+    {
+        if (Poly.Points.isEmpty())
+            return;
+        const QRect Bounds = PolyBounds(Poly, FScale);
+        if (!Shows(Bounds.adjusted(-HandleSize, -HandleSize, HandleSize, HandleSize)))
+            return;
+        const QPolygon Vertices = DisplayVertices(Poly, FScale);
+        if (Shows(Bounds.adjusted(-1, -1, 1, 1))) {
+            UseColors(Poly.GridColor, Poly.BoxColor);
+            FPainter.drawPolygon(Vertices, Qt::OddEvenFill);
+        }
+        // Centred on each vertex.
+        for (const QPoint& Vertex : Vertices)
+            Handle(Vertex.x() - HandleSize / 2, Vertex.y() - HandleSize / 2);
+    }
+
+    void Area(const TAreaRec& Area)
+    {
+        switch (Area.Style) {
+        case asRectangle:
+            Rect(*Area.Box);
+            break;
+        case asCircle:
+            Circle(*Area.Circle);
+            break;
+        case asPolygon:
+            Poly(*Area.Poly);
+            break;
+        case asNone:
+        case asTraceRegion:
+            break;
+        }
+    }
+
+private:
+    bool Shows(const QRect& Bounds) const { return Bounds.intersects(FExposed); }
+
+    void Handle(int X, int Y)
+    {
+        if (Shows(QRect(X, Y, HandleSize, HandleSize)))
+            DrawHandle(FPainter, X, Y);
+    }
+
+    void UseColors(TColor Grid, TColor Box)
+    {
+        if (FColorsSet && Grid == FGrid && Box == FBox)
+            return;
+        FPainter.setPen(QPen(OutlineColor(Box), 0));
+        FPainter.setBrush(HatchBrush(Grid));
+        FColorsSet = true;
+        FGrid = Grid;
+        FBox = Box;
+    }
+
+    QPainter& FPainter;
+    double FScale;
+    QRect FExposed;
+    bool FColorsSet = false;
+    TColor FGrid = 0;
+    TColor FBox = 0;
 };
 
 } // namespace
@@ -80,61 +214,22 @@ void DrawHandle(QPainter& Painter, int X, int Y)
 
 void DrawRectArea(QPainter& Painter, const TAreaBox& Box, double Scale)
 {
-    const TDisplayBox D(Box, Scale);
-    UseAreaColors(Painter, Box.GridColor, Box.BoxColor);
-    Painter.drawRect(D.OutlineRect());
-    // Each handle lies inside its corner.
-    DrawHandle(Painter, D.L, D.T);
-    DrawHandle(Painter, D.R - HandleSize, D.T);
-    DrawHandle(Painter, D.R - HandleSize, D.B - HandleSize);
-    DrawHandle(Painter, D.L, D.B - HandleSize);
+    TAreaDrawing(Painter, Scale, Everywhere).Rect(Box);
 }
 
 void DrawCircleArea(QPainter& Painter, const TAreaBox& Box, double Scale)
 {
-    const TDisplayBox D(Box, Scale);
-    UseAreaColors(Painter, Box.GridColor, Box.BoxColor);
-    Painter.drawEllipse(D.OutlineRect());
-    // Near the circle's diagonals, inside the bounding box.
-    const int Dx = (D.R - D.L) / 8;
-    const int Dy = (D.B - D.T) / 8;
-    DrawHandle(Painter, D.L + Dx, D.T + Dy);
-    DrawHandle(Painter, D.L + Dx, D.B - Dy - HandleSize);
-    DrawHandle(Painter, D.R - Dx - HandleSize, D.T + Dy);
-    DrawHandle(Painter, D.R - Dx - HandleSize, D.B - Dy - HandleSize);
+    TAreaDrawing(Painter, Scale, Everywhere).Circle(Box);
 }
 
 void DrawPolyArea(QPainter& Painter, const TAreaPoly& Poly, double Scale)
 {
-    if (Poly.Points.isEmpty())
-        return;
-    QPolygon Vertices;
-    Vertices.reserve(Poly.Points.size());
-    for (QPoint Point : Poly.Points)
-        Vertices << QPoint(ToDisplay(Point.x(), Scale), ToDisplay(Point.y(), Scale));
-    UseAreaColors(Painter, Poly.GridColor, Poly.BoxColor);
-    Painter.drawPolygon(Vertices, Qt::OddEvenFill);
-    // Centred on each vertex.
-    for (const QPoint& Vertex : Vertices)
-        DrawHandle(Painter, Vertex.x() - HandleSize / 2, Vertex.y() - HandleSize / 2);
+    TAreaDrawing(Painter, Scale, Everywhere).Poly(Poly);
 }
 
 void DrawArea(QPainter& Painter, const TAreaRec& Area, double Scale)
 {
-    switch (Area.Style) {
-    case asRectangle:
-        DrawRectArea(Painter, *Area.Box, Scale);
-        break;
-    case asCircle:
-        DrawCircleArea(Painter, *Area.Circle, Scale);
-        break;
-    case asPolygon:
-        DrawPolyArea(Painter, *Area.Poly, Scale);
-        break;
-    case asNone:
-    case asTraceRegion:
-        break;
-    }
+    TAreaDrawing(Painter, Scale, Everywhere).Area(Area);
 }
 
 void PaintAreas(QPainter& Painter, const TMapDocument& Map, double Scale, const QRect& Exposed)
@@ -142,11 +237,9 @@ void PaintAreas(QPainter& Painter, const TMapDocument& Map, double Scale, const 
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing, false);
     Painter.setBackgroundMode(Qt::TransparentMode);
-    for (const int I : AreasNear(Map, Scale, Exposed)) {
-        const TAreaRec& Area = Map.Area(I);
-        if (AreaDisplayBounds(Area, Scale).intersects(Exposed))
-            DrawArea(Painter, Area, Scale);
-    }
+    TAreaDrawing Drawing(Painter, Scale, Exposed);
+    for (const int I : AreasNear(Map, Scale, Exposed))
+        Drawing.Area(Map.Area(I));
     Painter.restore();
 }
 
@@ -168,6 +261,16 @@ QList<int> AreasNear(const TMapDocument& Map, double Scale, const QRect& Exposed
     const auto Ceil = [Scale](double Display) { return qint64(std::ceil(Display / Scale)) + 1; };
     return Map.AreasMeeting({Floor(Exposed.left() - Reach), Floor(Exposed.top() - Reach),
                              Ceil(Exposed.right() + Reach), Ceil(Exposed.bottom() + Reach)});
+}
+
+QRect AreaShapeBounds(const TAreaRec& Area, double Scale)
+{
+    if (Area.Style == asPolygon)
+        return Area.Poly->Points.isEmpty() ? QRect()
+                                           : PolyBounds(*Area.Poly, Scale).adjusted(-1, -1, 1, 1);
+    if (const auto& Box = Area.Style == asRectangle ? Area.Box : Area.Circle)
+        return TDisplayBox(*Box, Scale).Bounds();
+    return {};
 }
 
 QRect AreaDisplayBounds(const TAreaRec& Area, double Scale)

@@ -38,6 +38,9 @@ QList<int> AreasNear(const TMapDocument& Map, double Scale, const QRect& Exposed
 
 // The display pixels an area's drawing can touch, handles included.
 QRect AreaDisplayBounds(const TAreaRec& Area, double Scale);
+// The display pixels its outline and hatch can touch: all that a change of its colours
+// changes, since its handles look the same in every state.
+QRect AreaShapeBounds(const TAreaRec& Area, double Scale);
 
 // trunc(Coordinate * Scale), kept within what the raster engine handles.
 int ToDisplay(qint32 Coordinate, double Scale);

@@ -79,9 +79,10 @@ void THotzoniaPanel::ShowAreaHot(int Index)
 
 void THotzoniaPanel::RepaintArea(int Index)
 {
-    // Repainting the area's own rectangle draws it, and whatever overlaps it, in map
-    // order: the same result a full repaint gives, at a fraction of the cost.
-    const QRect Bounds = TAreaPainter::AreaDisplayBounds(FMap.Area(Index), DisplayScale());
+    // Repainting the rectangle of the area's outline draws it, and whatever overlaps
+    // it, in map order: the same result a full repaint gives, at a fraction of the
+    // cost. Its handles lie partly outside, but they look alike in every state.
+    const QRect Bounds = TAreaPainter::AreaShapeBounds(FMap.Area(Index), DisplayScale());
     update(Bounds.translated(ImageMargin, ImageMargin) & rect());
 }
 

@@ -209,6 +209,7 @@ private:
     void SetDisplaySizeForZoom();
     void ShowAreaRegular(int Index);
     void ShowAreaHot(int Index);
+    // Repaints an area whose colours changed.
     void RepaintArea(int Index);
     void LetMessageLoopRun();
     bool HasPicture() const;

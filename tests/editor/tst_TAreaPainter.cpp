@@ -50,6 +50,8 @@ private Q_SLOTS:
     void hatchFollowsTheDisplayState();
     void onlyFarAreasAreSkipped_data();
     void onlyFarAreasAreSkipped();
+    void coloursChangeOnlyInsideTheShapeBounds_data();
+    void coloursChangeOnlyInsideTheShapeBounds();
 };
 
 void tst_TAreaPainter::handleRings()
@@ -184,6 +186,55 @@ void tst_TAreaPainter::onlyFarAreasAreSkipped()
         }
     }
     QVERIFY(Painted > 0);
+}
+
+void tst_TAreaPainter::coloursChangeOnlyInsideTheShapeBounds_data()
+{
+    QTest::addColumn<TAreaRec>("area");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("rectangle at 100 %") << RectArea(20, 30, 90, 70) << 1.0;
+    QTest::newRow("rectangle with its corners swapped, 300 %") << RectArea(60, 40, 10, 5) << 3.0;
+    QTest::newRow("rectangle one pixel wide") << RectArea(40, 20, 41, 90) << 1.0;
+    QTest::newRow("rectangle of no width") << RectArea(40, 20, 40, 90) << 1.0;
+    QTest::newRow("rectangle of no height at 200 %") << RectArea(10, 40, 100, 40) << 2.0;
+    QTest::newRow("circle at 50 %") << CircleArea(30, 30, 250, 250) << 0.5;
+    QTest::newRow("circle at an odd scale") << CircleArea(7, 9, 61, 63) << 1.37;
+    QTest::newRow("circle of no width") << CircleArea(50, 10, 50, 80) << 1.0;
+    QTest::newRow("polygon at 100 %") << PolyArea({{20, 20}, {150, 40}, {60, 120}}) << 1.0;
+    QTest::newRow("crossing polygon at 25 %")
+        << PolyArea({{0, 0}, {800, 600}, {800, 0}, {0, 600}}) << 0.25;
+    QTest::newRow("polygon on one line") << PolyArea({{20, 50}, {120, 50}, {70, 50}}) << 1.0;
+}
+
+// A change of display state repaints only an area's shape bounds: nothing else of its
+// drawing may change with its colours.
+void tst_TAreaPainter::coloursChangeOnlyInsideTheShapeBounds()
+{
+    QFETCH(TAreaRec, area);
+    QFETCH(double, scale);
+    const auto Drawn = [&](TColor Grid, TColor Box) {
+        TAreaRec Shown = area;
+        Shown.SetColors(Grid, Box);
+        QImage Canvas = WhiteCanvas();
+        QPainter Painter(&Canvas);
+        Painter.translate(8, 8);
+        TAreaPainter::DrawArea(Painter, Shown, scale);
+        return Canvas;
+    };
+    const QImage Regular = Drawn(0x00A0A0A0, 0);
+    const QImage Hot = Drawn(0x000000EC, 0x0000C000);
+    const QRect Bounds = TAreaPainter::AreaShapeBounds(area, scale).translated(8, 8);
+    int Changed = 0;
+    for (int Y = 0; Y < Regular.height(); ++Y) {
+        for (int X = 0; X < Regular.width(); ++X) {
+            if (Regular.pixel(X, Y) == Hot.pixel(X, Y))
+                continue;
+            ++Changed;
+            if (!Bounds.contains(X, Y))
+                QFAIL(qPrintable(QStringLiteral("%1,%2 changed outside").arg(X).arg(Y)));
+        }
+    }
+    QVERIFY(Changed > 0);
 }
 
 QTEST_MAIN(tst_TAreaPainter)

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void paintsThePictureNearestNeighbourWithAreasOnTop();
     void paintingPartsLooksAsPaintingAll_data();
     void paintingPartsLooksAsPaintingAll();
+    void hoverRepaintsEveryPixelItChanges_data();
+    void hoverRepaintsEveryPixelItChanges();
     void areasStayOffTheMargin_data();
     void areasStayOffTheMargin();
     void selectAreaAlwaysTellsTheHost();
@@ -267,6 +269,12 @@ void tst_THotzoniaPanel::paintingPartsLooksAsPaintingAll_data()
         << QList<QRect>{{50, 50, 40, 40}, {70, 70, 40, 40}} << 0;
     QTest::newRow("a part reaching past the picture")
         << QList<QRect>{{0, 0, 20, 20}, {195, 145, 30, 30}} << 0;
+    // One-pixel strips end inside handles and on outlines, which are drawn or left out
+    // each on their own.
+    QTest::newRow("one-pixel columns through the crowd")
+        << QList<QRect>{{37, 8, 1, 150}, {121, 8, 1, 150}} << 0;
+    QTest::newRow("one-pixel rows through the crowd at 200 %")
+        << QList<QRect>{{8, 45, 400, 1}, {8, 230, 400, 1}} << 1;
 }
 
 // A paint of a few parts far apart, as the pointer passing from one area to another
@@ -309,6 +317,84 @@ void tst_THotzoniaPanel::paintingPartsLooksAsPaintingAll()
             }
         }
     }
+}
+
+void tst_THotzoniaPanel::hoverRepaintsEveryPixelItChanges_data()
+{
+    QTest::addColumn<int>("zoomSteps");
+    QTest::newRow("100 %") << 0;
+    QTest::newRow("200 %") << 1;
+    QTest::newRow("50 %") << -1;
+}
+
+// The pointer passing from area to area repaints only the boxes of the outlines whose
+// colours change; every pixel that looks different afterwards lies in what it repaints.
+void tst_THotzoniaPanel::hoverRepaintsEveryPixelItChanges()
+{
+    QFETCH(int, zoomSteps);
+    THotzoniaPanel Panel;
+    QString Error;
+    QVERIFY(Panel.LoadGraphic(Picture(QStringLiteral("hover.png"), 200, 150), true, Error));
+    // Neighbours whose handles and outlines reach into each other's boxes, a shape of
+    // each kind, and a polygon with its handles crowding past its box.
+    for (int Y = 4; Y < 140; Y += 24) {
+        for (int X = 4; X < 190; X += 27) {
+            Panel.Map().AddArea(RectArea(X, Y, X + 22, Y + 18));
+            Panel.Map().AddArea(CircleArea(X + 12, Y + 10, X + 30, Y + 28));
+            Panel.Map().AddArea(PolyArea({{X + 3, Y + 20}, {X + 14, Y + 2}, {X + 25, Y + 21}}));
+        }
+    }
+    // The area under the pointer gets an outline colour of its own, so its outline
+    // changes with its hatch.
+    Panel.Map().SetMouseOverBoxColor(0x0000C000);
+    Panel.ChangeAreaMode(asNone);
+    for (int I = 0; I < zoomSteps; ++I)
+        Panel.ZoomIn();
+    for (int I = 0; I > zoomSteps; --I)
+        Panel.ZoomOut();
+    Panel.LayoutPanel();
+    Panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Panel));
+
+    struct TPaintLog : QObject
+    {
+        QRegion Painted;
+        bool eventFilter(QObject*, QEvent* Event) override
+        {
+            if (Event->type() == QEvent::Paint)
+                Painted += static_cast<QPaintEvent*>(Event)->region();
+            return false;
+        }
+    } Log;
+    Panel.installEventFilter(&Log);
+    QCoreApplication::processEvents();
+
+    const double Scale = Panel.DisplayScale();
+    int Changes = 0;
+    for (int Step = 0; Step < 60; ++Step) {
+        const QPoint Picture((Step * 37) % 200, (Step * 23) % 150);
+        const QImage Before = Panel.grab().toImage();
+        Log.Painted = QRegion();
+        Panel.ImageMouseMove(int(Picture.x() * Scale), int(Picture.y() * Scale));
+        QCoreApplication::processEvents();
+        // Grabbing paints everything again.
+        const QRegion Painted = Log.Painted;
+        const QImage After = Panel.grab().toImage();
+        for (int Y = 0; Y < After.height(); ++Y) {
+            for (int X = 0; X < After.width(); ++X) {
+                if (Before.pixel(X, Y) == After.pixel(X, Y))
+                    continue;
+                ++Changes;
+                if (!Painted.contains(QPoint(X, Y)))
+                    QFAIL(qPrintable(QStringLiteral("step %1 changed %2,%3 without repainting it")
+                                         .arg(Step)
+                                         .arg(X)
+                                         .arg(Y)));
+            }
+        }
+    }
+    // The pointer did pass from area to area.
+    QVERIFY(Changes > 0);
 }
 
 void tst_THotzoniaPanel::areasStayOffTheMargin_data()
