@@ -152,19 +152,32 @@ def picture_box(data):
 # The process ------------------------------------------------------------------------
 
 
+def ticks(stat_line):
+    """utime + stime from a /proc stat line, in clock ticks."""
+    fields = stat_line.rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+
 def cpu_ns(pid):
-    """CPU time of every thread of the process so far, in nanoseconds."""
+    """CPU time of every thread of the process so far, in nanoseconds: the live threads'
+    to the nanosecond, plus what threads that have ended used (the process's own count,
+    in clock ticks, less the live threads')."""
     total = 0
+    live_ticks = 0
     try:
         for task in os.listdir(f"/proc/{pid}/task"):
             try:
                 with open(f"/proc/{pid}/task/{task}/schedstat") as f:
                     total += int(f.read().split()[0])
+                with open(f"/proc/{pid}/task/{task}/stat") as f:
+                    live_ticks += ticks(f.read())
             except (FileNotFoundError, ProcessLookupError):
                 pass
-    except FileNotFoundError:
-        pass
-    return total
+        with open(f"/proc/{pid}/stat") as f:
+            ended_ticks = ticks(f.read()) - live_ticks
+    except (FileNotFoundError, ProcessLookupError):
+        return total
+    return total + max(0, ended_ticks) * 1e9 / os.sysconf("SC_CLK_TCK")
 
 
 def memory_mib(pid):

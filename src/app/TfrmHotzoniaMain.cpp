@@ -9,6 +9,8 @@
 #include "app/TStatusMessagePane.h"
 #include "document/MapChecks.h"
 #include "editor/THotzoniaPanel.h"
+#include "editor/TPictureFacts.h"
+#include "editor/TPictureLoader.h"
 #include "support/FileHelpers.h"
 #include "support/ProductInfo.h"
 #include "support/THotzoniaSettings.h"
@@ -53,8 +55,12 @@ TfrmHotzoniaMain::TfrmHotzoniaMain(const QStringList& Arguments, QWidget* Parent
 {
     // A file named on the command line is found from the folder the program started
     // in, and remembered by its full name.
-    if (!FArguments.isEmpty() && !FArguments.first().isEmpty())
+    if (!FArguments.isEmpty() && !FArguments.first().isEmpty()) {
         FArguments.first() = FullFileName(FArguments.first());
+        // A large photo takes longer to decode than the window to build: both at once.
+        if (GetGraphicFileType(FArguments.first()) != gtUnknown)
+            PrefetchPicture(FArguments.first());
+    }
     FormCreate();
 }
 
@@ -337,6 +343,9 @@ void TfrmHotzoniaMain::FormActivate()
         UpdateCommandStates();
         SyncToolButtons();
     }
+    // A picture decoded ahead for the command line and not opened (a map was recovered
+    // instead) is not kept.
+    DropPrefetchedPicture();
     RefreshPanels(rpAll);
     if (FEditor->Map().GraphicFilename().isEmpty())
         timerFirstActivateWizard.start();

@@ -27,9 +27,8 @@ class THotzoniaPanel;
 class TMapPage;
 class TRuler;
 class TMRUList;
-class QWebEngineView;
 class TCodeStyleMenu;
-class TPreviewPage;
+class TPreviewBrowser;
 class TRecoveryFolder;
 class TRecoveryKeeper;
 struct TRecoveredMap;
@@ -149,8 +148,9 @@ public:
                                 const QString& ImageSource = QString()) const;
     // The user chose another code style: it is kept with the options and shown at once.
     void ChooseCodeStyle(TMapCodeStyle Style);
-    // The Preview page's browser; null until the Preview page was first shown.
-    QWebEngineView* PreviewBrowser() const { return ewbPreview; }
+    // The Preview page's browser (a QWebEngineView); null until the Preview page was
+    // first shown, or when its module could not be loaded.
+    QWidget* PreviewBrowser() const { return ewbPreview; }
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -261,8 +261,8 @@ private:
     TRuler* rulerVert = nullptr;
     QScrollArea* scrImage = nullptr;
     THtmlPane* memoHtml = nullptr;
-    QWebEngineView* ewbPreview = nullptr; // made when the Preview page is first shown
-    TPreviewPage* FPreviewPage = nullptr; // owned by ewbPreview
+    QWidget* ewbPreview = nullptr;              // made when the Preview page is first shown
+    TPreviewBrowser* FPreviewBrowser = nullptr; // the same object as ewbPreview
     QMenu* miRecentItems = nullptr;
     QAction* miSaveItems = nullptr; // the main toolbar's drop-downs
     QAction* miTestItems = nullptr;

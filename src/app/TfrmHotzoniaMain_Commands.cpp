@@ -5,7 +5,7 @@
 #include "app/TCodeStyleMenu.h"
 #include "app/TCommandIcons.h"
 #include "app/THtmlPane.h"
-#include "app/TPreviewPage.h"
+#include "app/TPreviewBrowser.h"
 #include "app/TRuler.h"
 #include "app/TfrmHotzoniaOptions.h"
 #include "editor/THotzoniaPanel.h"
@@ -62,10 +62,10 @@ void TfrmHotzoniaMain::CreateCommands()
         return [this, Mode] { FEditor->ChangeAreaMode(Mode); };
     };
     // The Preview page's browser exists once the page has been shown.
-    const auto Browse = [this](QWebEnginePage::WebAction Action) {
+    const auto Browse = [this](TPreviewBrowser::TAction Action) {
         return [this, Action] {
-            if (FPreviewPage)
-                FPreviewPage->triggerAction(Action);
+            if (FPreviewBrowser)
+                FPreviewBrowser->Trigger(Action);
         };
     };
     FActions = {
@@ -161,10 +161,10 @@ void TfrmHotzoniaMain::CreateCommands()
              TestInBrowser(TBrowserKind::Favorite, Settings().FavoriteBrowser(), UsedProgram);
              Settings().SetFavoriteBrowser(UsedProgram);
          }},
-        {cmPreviewBack, Browse(QWebEnginePage::Back)},
-        {cmPreviewForward, Browse(QWebEnginePage::Forward)},
-        {cmPreviewStop, Browse(QWebEnginePage::Stop)},
-        {cmPreviewRefresh, Browse(QWebEnginePage::Reload)},
+        {cmPreviewBack, Browse(TPreviewBrowser::TAction::Back)},
+        {cmPreviewForward, Browse(TPreviewBrowser::TAction::Forward)},
+        {cmPreviewStop, Browse(TPreviewBrowser::TAction::Stop)},
+        {cmPreviewRefresh, Browse(TPreviewBrowser::TAction::Reload)},
         {cmCopyHtml, [this] { memoHtml->copy(); }},
         {cmHTMLSelectAll, [this] { memoHtml->selectAll(); }},
     };

@@ -1,7 +1,7 @@
 // Testing the map: temporary pages for the browsers and the Preview page, the
 // Preview page's browser and copying the map code to the clipboard.
 #include "app/TCodeStyleMenu.h"
-#include "app/TPreviewPage.h"
+#include "app/TPreviewBrowser.h"
 #include "app/TfrmHotzoniaMain.h"
 
 #include "editor/THotzoniaPanel.h"
@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 namespace {
 
@@ -93,9 +92,10 @@ void TfrmHotzoniaMain::TestInBrowser(TBrowserKind Kind, const QString& Program,
         break;
     case TBrowserKind::Preview:
         FPreviewFile = PageName;
-        if (!ewbPreview)
+        if (!FPreviewBrowser)
             CreatePreviewBrowser();
-        ewbPreview->setUrl(QUrl::fromLocalFile(PageName));
+        if (FPreviewBrowser)
+            FPreviewBrowser->SetUrl(QUrl::fromLocalFile(PageName));
         break;
     }
 }
@@ -151,43 +151,41 @@ void TfrmHotzoniaMain::ApplyCodeStyle()
 
 void TfrmHotzoniaMain::CreatePreviewBrowser()
 {
-    ewbPreview = new QWebEngineView(tsPreview);
+    QString Error;
+    TPreviewBrowserFactory* Factory = PreviewBrowserFactory(Error);
+    if (!Factory) {
+        qWarning("The Preview page's browser could not be loaded: %s", qPrintable(Error));
+        return;
+    }
+    FPreviewBrowser = Factory->CreateBrowser(tsPreview);
+    ewbPreview = FPreviewBrowser->View();
     ewbPreview->setObjectName(QStringLiteral("ewbPreview"));
-    FPreviewPage = new TPreviewPage(ewbPreview);
-    ewbPreview->setPage(FPreviewPage);
     // The browser takes the room kept for it below the Preview toolbar.
     auto* Layout = static_cast<QVBoxLayout*>(tsPreview->layout());
     delete Layout->takeAt(Layout->count() - 1);
     Layout->addWidget(ewbPreview, 1);
 
-    FPreviewPage->OnBeforeNavigate = [this](const QUrl& Url, bool LinkClicked) {
+    FPreviewBrowser->OnBeforeNavigate = [this](const QUrl& Url, bool LinkClicked) {
         return ewbPreviewBeforeNavigate2(Url, LinkClicked);
     };
-    connect(FPreviewPage, &QWebEnginePage::loadStarted, this,
-            [this] { Command(cmPreviewStop)->setEnabled(true); });
-    connect(FPreviewPage, &QWebEnginePage::loadFinished, this, [this] {
+    FPreviewBrowser->OnLoadStarted = [this] { Command(cmPreviewStop)->setEnabled(true); };
+    FPreviewBrowser->OnLoadFinished = [this] {
         Command(cmPreviewStop)->setEnabled(false);
         SyncPreviewCommands();
-    });
-    for (QWebEnginePage::WebAction Action :
-         {QWebEnginePage::Back, QWebEnginePage::Forward, QWebEnginePage::Reload})
-        connect(FPreviewPage->action(Action), &QAction::changed, this,
-                &TfrmHotzoniaMain::SyncPreviewCommands);
+    };
+    FPreviewBrowser->OnActionsChanged = [this] { SyncPreviewCommands(); };
     // The addresses of the map's areas appear while the user points at them.
-    connect(FPreviewPage, &QWebEnginePage::linkHovered, spMain, &QLabel::setText);
-    connect(FPreviewPage, &QWebEnginePage::windowCloseRequested, this,
-            [this] { FPreviewPage->setUrl(BlankPage()); });
+    FPreviewBrowser->OnLinkHovered = [this](const QString& Url) { spMain->setText(Url); };
 }
 
 void TfrmHotzoniaMain::SyncPreviewCommands()
 {
-    if (!FPreviewPage || pcMain->currentWidget() != tsPreview)
+    if (!FPreviewBrowser || pcMain->currentWidget() != tsPreview)
         return;
-    Command(cmPreviewBack)->setEnabled(FPreviewPage->action(QWebEnginePage::Back)->isEnabled());
-    Command(cmPreviewForward)
-        ->setEnabled(FPreviewPage->action(QWebEnginePage::Forward)->isEnabled());
-    Command(cmPreviewRefresh)
-        ->setEnabled(FPreviewPage->action(QWebEnginePage::Reload)->isEnabled());
+    using TAction = TPreviewBrowser::TAction;
+    Command(cmPreviewBack)->setEnabled(FPreviewBrowser->CanTrigger(TAction::Back));
+    Command(cmPreviewForward)->setEnabled(FPreviewBrowser->CanTrigger(TAction::Forward));
+    Command(cmPreviewRefresh)->setEnabled(FPreviewBrowser->CanTrigger(TAction::Reload));
 }
 
 bool TfrmHotzoniaMain::ewbPreviewBeforeNavigate2(const QUrl& Url, bool LinkClicked)
@@ -199,7 +197,7 @@ bool TfrmHotzoniaMain::ewbPreviewBeforeNavigate2(const QUrl& Url, bool LinkClick
         QDir::cleanPath(Url.toLocalFile()) == QFileInfo(FPreviewFile).absolutePath())
         return false;
     // A link with an empty address names the page itself: the page stays as it is.
-    if (LinkClicked && !Url.hasFragment() && Url == FPreviewPage->url())
+    if (LinkClicked && !Url.hasFragment() && Url == FPreviewBrowser->Url())
         return false;
     return true;
 }
@@ -209,7 +207,7 @@ void TfrmHotzoniaMain::ShowPreviewPage(bool Shown)
     if (Shown) {
         QString UsedProgram;
         TestInBrowser(TBrowserKind::Preview, QString(), UsedProgram);
-    } else if (ewbPreview) {
-        ewbPreview->setUrl(BlankPage());
+    } else if (FPreviewBrowser) {
+        FPreviewBrowser->SetUrl(BlankPage());
     }
 }

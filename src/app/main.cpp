@@ -42,8 +42,6 @@ int main(int argc, char* argv[])
     if (THotzoniaCommandLine::IsHeadlessRequest(ProgramArguments(argc, argv)))
         return RunHeadless(argc, argv);
 
-    // The Preview page's browser shares its drawing contexts with the window.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication App(argc, argv);
     QApplication::setApplicationName(ProductInfo::Name());
     QApplication::setApplicationVersion(ProductInfo::Version());

@@ -3,9 +3,12 @@
 #include "editor/TPictureFacts.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+
+#include <future>
 
 namespace {
 
@@ -61,9 +64,7 @@ QImage PaintableImage(QImage Image)
     return Image;
 }
 
-} // namespace
-
-std::optional<TLoadedPicture> LoadPicture(const QString& FileName, QString& ErrorMessage)
+std::optional<TLoadedPicture> DecodePicture(const QString& FileName, QString& ErrorMessage)
 {
     const QFileInfo File(FileName);
     if (!File.isFile()) {
@@ -103,6 +104,77 @@ std::optional<TLoadedPicture> LoadPicture(const QString& FileName, QString& Erro
     Loaded.Info.Zoom = 1.0;
     Loaded.Image = PaintableImage(std::move(Image));
     return Loaded;
+}
+
+// What tells a file rewritten since its decoding began from the same file.
+struct TFileStamp
+{
+    qint64 Size = -1;
+    QDateTime Modified;
+
+    static TFileStamp Of(const QString& FileName)
+    {
+        const QFileInfo Info(FileName);
+        return {Info.size(), Info.lastModified()};
+    }
+    bool operator==(const TFileStamp&) const = default;
+};
+
+// The one picture being decoded ahead; touched by the thread that loads pictures only.
+struct TPrefetch
+{
+    QString FileName;
+    TFileStamp Stamp;
+    std::future<std::optional<TLoadedPicture>> Result;
+};
+
+TPrefetch& Prefetched()
+{
+    static TPrefetch Pending;
+    return Pending;
+}
+
+// The picture of FileName when it was decoded ahead and the file is as it was; any other
+// prefetched picture is dropped. A failure is left to be read again, so its message is
+// in the language of the moment.
+std::optional<TLoadedPicture> TakePrefetched(const QString& FileName)
+{
+    TPrefetch Pending = std::move(Prefetched());
+    Prefetched() = TPrefetch();
+    if (!Pending.Result.valid() || Pending.FileName != FileName)
+        return std::nullopt;
+    std::optional<TLoadedPicture> Decoded = Pending.Result.get();
+    if (TFileStamp::Of(FileName) != Pending.Stamp)
+        return std::nullopt;
+    return Decoded;
+}
+
+} // namespace
+
+std::optional<TLoadedPicture> LoadPicture(const QString& FileName, QString& ErrorMessage)
+{
+    if (std::optional<TLoadedPicture> Ready = TakePrefetched(FileName))
+        return Ready;
+    return DecodePicture(FileName, ErrorMessage);
+}
+
+void PrefetchPicture(const QString& FileName)
+{
+    DropPrefetchedPicture();
+    TPrefetch& Pending = Prefetched();
+    Pending.FileName = FileName;
+    Pending.Stamp = TFileStamp::Of(FileName);
+    Pending.Result = std::async(std::launch::async, [FileName] {
+        QString Unused;
+        return DecodePicture(FileName, Unused);
+    });
+}
+
+void DropPrefetchedPicture()
+{
+    TPrefetch Pending = std::move(Prefetched());
+    Prefetched() = TPrefetch();
+    // The future's end waits for the decoding, so nothing outlives the picture.
 }
 
 QSize UprightPictureSize(const QString& FileName)

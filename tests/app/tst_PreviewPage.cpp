@@ -52,7 +52,11 @@ private:
     // Where Point of the picture is in the browser; null when that is not known.
     // Real mouse clicks there carry a user gesture, as links that make history need.
     QPoint PicturePoint(QPoint Point);
-    QWidget* BrowserSurface() const { return FWindow->PreviewBrowser()->focusProxy(); }
+    QWidget* BrowserSurface() const { return Browser()->focusProxy(); }
+    QWebEngineView* Browser() const
+    {
+        return qobject_cast<QWebEngineView*>(FWindow->PreviewBrowser());
+    }
 };
 
 void tst_PreviewPage::initTestCase()
@@ -92,7 +96,7 @@ bool tst_PreviewPage::ShowPreview()
     FWindow->MenuClick(FWindow->Command(cmViewPreview));
     if (!FWindow->PreviewBrowser())
         return false;
-    QSignalSpy Loads(FWindow->PreviewBrowser(), &QWebEngineView::loadFinished);
+    QSignalSpy Loads(Browser(), &QWebEngineView::loadFinished);
     return WaitForLoad(Loads) && Loads.first().first().toBool();
 }
 
@@ -103,7 +107,7 @@ void tst_PreviewPage::everyVisitWritesANewPage()
     TScriptedPrompter Prompter;
     for (int Visit = 1; Visit <= 3; ++Visit) {
         QVERIFY(ShowPreview());
-        QWebEngineView* View = FWindow->PreviewBrowser();
+        QWebEngineView* View = Browser();
         QCOMPARE(FWindow->TempFiles().size(), Visit);
         QCOMPARE(View->url(), QUrl::fromLocalFile(FWindow->TempFiles().last()));
         QVERIFY(!FWindow->Command(cmPreviewStop)->isEnabled());
@@ -132,7 +136,7 @@ void tst_PreviewPage::everyVisitWritesANewPage()
 
 QUrl tst_PreviewPage::RunAndWait(const QString& Script)
 {
-    QWebEngineView* View = FWindow->PreviewBrowser();
+    QWebEngineView* View = Browser();
     View->page()->runJavaScript(Script);
     QTest::qWait(1500);
     return View->url();
@@ -140,7 +144,7 @@ QUrl tst_PreviewPage::RunAndWait(const QString& Script)
 
 QPoint tst_PreviewPage::PicturePoint(QPoint Point)
 {
-    QWebEngineView* View = FWindow->PreviewBrowser();
+    QWebEngineView* View = Browser();
     QVariant Corner;
     View->page()->runJavaScript(
         QStringLiteral("(function() { const r = document.images[0].getBoundingClientRect();"
@@ -165,7 +169,7 @@ void tst_PreviewPage::linksAreFollowedInsideThePage()
 {
     QFETCH(QPoint, Click);
     QVERIFY(ShowPreview());
-    QWebEngineView* View = FWindow->PreviewBrowser();
+    QWebEngineView* View = Browser();
     const QUrl Preview = View->url();
     QVERIFY(!FWindow->Command(cmPreviewBack)->isEnabled());
     QVERIFY(!FWindow->Command(cmPreviewForward)->isEnabled());
@@ -210,7 +214,7 @@ void tst_PreviewPage::navigationsThatDoNothing()
     if (!Script.isEmpty())
         Script = Script.arg(QUrl::fromLocalFile(FFolder->path()).toString(QUrl::FullyEncoded));
     QVERIFY(ShowPreview());
-    QWebEngineView* View = FWindow->PreviewBrowser();
+    QWebEngineView* View = Browser();
     const QUrl Preview = View->url();
     QSignalSpy Loads(View, &QWebEngineView::loadFinished);
     if (Script.isEmpty()) {
@@ -232,7 +236,7 @@ void tst_PreviewPage::navigationsThatDoNothing()
 void tst_PreviewPage::pageClosingItsWindowShowsABlankPage()
 {
     QVERIFY(ShowPreview());
-    QWebEngineView* View = FWindow->PreviewBrowser();
+    QWebEngineView* View = Browser();
     QSignalSpy Loads(View, &QWebEngineView::loadFinished);
     // What the engine reports when the page asks to close its window.
     Q_EMIT View->page()->windowCloseRequested();

@@ -2,6 +2,7 @@
 #include "editor/TPictureFacts.h"
 #include "editor/TPictureLoader.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,6 +17,9 @@ private Q_SLOTS:
     void loadedFacts();
     void loadFailures_data();
     void loadFailures();
+    void prefetchedLoadsAsReadNow_data();
+    void prefetchedLoadsAsReadNow();
+    void prefetchFollowsTheFile();
 
 private:
     QTemporaryDir FFolder;
@@ -125,6 +129,88 @@ void tst_TPictureFacts::loadFailures()
     QString Error;
     QVERIFY(!LoadPicture(Path, Error));
     QVERIFY2(Error.contains(Path) && Error.contains(reason), qPrintable(Error));
+}
+
+void tst_TPictureFacts::prefetchedLoadsAsReadNow_data()
+{
+    using namespace PictureFiles;
+    QTest::addColumn<QString>("path");
+
+    const QDir Dir(FFolder.path());
+    QImage Translucent = Filled(6, 5, QColor(255, 0, 0, 128), QImage::Format_ARGB32);
+    Translucent.setPixel(1, 2, qRgba(0, 0, 255, 40));
+    QImage Tall = Filled(4, 9, Qt::green);
+    Tall.setPixel(0, 0, qRgb(255, 255, 0));
+    QBuffer Jpeg;
+    Jpeg.open(QIODevice::WriteOnly);
+    Tall.save(&Jpeg, "jpeg", 100);
+    QTest::newRow("translucent PNG keeps its alpha")
+        << WriteImage(Dir, "translucent.png", Translucent, "png");
+    QTest::newRow("JPEG turned upright by its EXIF orientation")
+        << WriteBytes(Dir, "turned.jpg", WithExifOrientation(Jpeg.data(), 6));
+    QTest::newRow("GIF with its colour count") << WriteBytes(Dir, "tiny.gif", TinyGif());
+    QTest::newRow("damaged PNG gives the same message")
+        << WriteBytes(Dir, "damaged.png", QByteArray("\x89PNG\r\n\x1a\nrubbish"));
+}
+
+void tst_TPictureFacts::prefetchedLoadsAsReadNow()
+{
+    QFETCH(QString, path);
+    QVERIFY2(!path.isEmpty(), "fixture could not be written");
+
+    QString ReadNowError;
+    const std::optional<TLoadedPicture> ReadNow = LoadPicture(path, ReadNowError);
+    PrefetchPicture(path);
+    QString PrefetchedError;
+    const std::optional<TLoadedPicture> Prefetched = LoadPicture(path, PrefetchedError);
+
+    QCOMPARE(Prefetched.has_value(), ReadNow.has_value());
+    QCOMPARE(PrefetchedError, ReadNowError);
+    if (!ReadNow)
+        return;
+    QCOMPARE(Prefetched->Image.format(), ReadNow->Image.format());
+    QCOMPARE(Prefetched->Image, ReadNow->Image);
+    QCOMPARE(int(Prefetched->Info.FileType), int(ReadNow->Info.FileType));
+    QCOMPARE(QSize(Prefetched->Info.Width, Prefetched->Info.Height),
+             QSize(ReadNow->Info.Width, ReadNow->Info.Height));
+    QCOMPARE(Prefetched->Info.ColorCount, ReadNow->Info.ColorCount);
+    QCOMPARE(Prefetched->Info.Zoom, ReadNow->Info.Zoom);
+}
+
+void tst_TPictureFacts::prefetchFollowsTheFile()
+{
+    using namespace PictureFiles;
+    const QDir Dir(FFolder.path());
+    const QString First = WriteImage(Dir, "first.png", Filled(3, 3, Qt::red), "png");
+    const QString Second = WriteImage(Dir, "second.png", Filled(5, 2, Qt::blue), "png");
+    QVERIFY(!First.isEmpty() && !Second.isEmpty());
+    QString Error;
+
+    // Another picture asked for: the prefetched one is dropped, not handed out later.
+    PrefetchPicture(First);
+    std::optional<TLoadedPicture> Loaded = LoadPicture(Second, Error);
+    QVERIFY2(Loaded, qPrintable(Error));
+    QCOMPARE(Loaded->Image.pixel(0, 0), qRgb(0, 0, 255));
+    QVERIFY(WriteImage(Dir, "first.png", Filled(4, 6, Qt::green), "png") == First);
+    Loaded = LoadPicture(First, Error);
+    QVERIFY2(Loaded, qPrintable(Error));
+    QCOMPARE(Loaded->Image.size(), QSize(4, 6));
+
+    // The file rewritten after its decoding began: what is read is what the file holds.
+    PrefetchPicture(First);
+    QVERIFY(WriteImage(Dir, "first.png", Filled(7, 1, Qt::yellow), "png") == First);
+    Loaded = LoadPicture(First, Error);
+    QVERIFY2(Loaded, qPrintable(Error));
+    QCOMPARE(Loaded->Image.size(), QSize(7, 1));
+    QCOMPARE(Loaded->Image.pixel(0, 0), qRgb(255, 255, 0));
+
+    // Dropped unasked: the next load reads the file.
+    PrefetchPicture(Second);
+    DropPrefetchedPicture();
+    QVERIFY(WriteImage(Dir, "second.png", Filled(2, 8, Qt::red), "png") == Second);
+    Loaded = LoadPicture(Second, Error);
+    QVERIFY2(Loaded, qPrintable(Error));
+    QCOMPARE(Loaded->Image.size(), QSize(2, 8));
 }
 
 QTEST_MAIN(tst_TPictureFacts)

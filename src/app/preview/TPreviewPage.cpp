@@ -1,4 +1,4 @@
-#include "app/TPreviewPage.h"
+#include "app/preview/TPreviewPage.h"
 
 TPreviewPage::TPreviewPage(QObject* Parent) : QWebEnginePage(Parent) {}
 
