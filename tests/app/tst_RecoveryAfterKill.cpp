@@ -34,6 +34,22 @@ QString WindowNamed(const QString& Title)
         .section(u'\n', 0, 0);
 }
 
+// Puts the window at the top left, 1200 x 900, large enough for the drawing below. A
+// window that has just appeared may still be placing itself, and once it took the size
+// X reported while its layout stayed as it was; a second, real change of size after a
+// moment makes the program lay itself out for the size it ends with.
+void PlaceWindow(const QString& Window)
+{
+    QTest::qWait(300);
+    Xdo({u"windowmove"_s, Window, u"0"_s, u"0"_s});
+    for (const QString& Height : {u"899"_s, u"900"_s}) {
+        Xdo({u"windowsize"_s, Window, u"1200"_s, Height});
+        QTest::qWait(300);
+    }
+    Xdo({u"windowfocus"_s, u"--sync"_s, Window});
+    QTest::qWait(500); // let it lay itself out at its new size
+}
+
 // One editor run with its own data and configuration folders.
 class TProgram
 {
@@ -133,10 +149,7 @@ QString tst_RecoveryAfterKill::StartOnPicture(std::unique_ptr<TProgram>& Program
         QTRY_VERIFY_WITH_TIMEOUT(
             !(Window = WindowNamed(u"Quillfern Hotzonia 4.0 - plan.png"_s)).isEmpty(), WaitMs);
     }();
-    Xdo({u"windowmove"_s, Window, u"0"_s, u"0"_s});
-    Xdo({u"windowsize"_s, Window, u"1200"_s, u"900"_s});
-    Xdo({u"windowfocus"_s, u"--sync"_s, Window});
-    QTest::qWait(500); // let it lay itself out at its new size
+    PlaceWindow(Window);
     return Window;
 }
 
@@ -210,10 +223,7 @@ QString tst_RecoveryAfterKill::RestartAndRestore(std::unique_ptr<TProgram>& Prog
         QTRY_VERIFY_WITH_TIMEOUT(
             !(Window = WindowNamed(u"Quillfern Hotzonia 4.0 - plan.png*"_s)).isEmpty(), WaitMs);
     }();
-    Xdo({u"windowmove"_s, Window, u"0"_s, u"0"_s});
-    Xdo({u"windowsize"_s, Window, u"1200"_s, u"900"_s});
-    Xdo({u"windowfocus"_s, u"--sync"_s, Window});
-    QTest::qWait(500);
+    PlaceWindow(Window);
     return Window;
 }
 
