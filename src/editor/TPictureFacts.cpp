@@ -72,17 +72,21 @@ std::optional<qint32> ReadGIFColorCount(const QByteArray& Head)
 
 std::optional<qint32> ReadPNGColorCount(const QByteArray& Head)
 {
-    // Signature, then the IHDR chunk: length, "IHDR", width, height, bit depth.
+    // Signature, then the IHDR chunk: length, "IHDR", width, height, bit depth (per
+    // channel, or per palette index) and colour type.
     static const QByteArray Signature("\x89PNG\r\n\x1a\n", 8);
-    if (Head.size() < 25 || !Head.startsWith(Signature) || Head.mid(12, 4) != "IHDR")
+    if (Head.size() < 26 || !Head.startsWith(Signature) || Head.mid(12, 4) != "IHDR")
         return std::nullopt;
-    switch (quint8(Head[24])) {
-    case 1:
-    case 2:
+    const int BitDepth = quint8(Head[24]);
+    if (BitDepth != 1 && BitDepth != 2 && BitDepth != 4 && BitDepth != 8 && BitDepth != 16)
+        return std::nullopt;
+    switch (quint8(Head[25])) {
+    case 0: // grey, with or without alpha: as many shades as the bits tell apart
     case 4:
-    case 8:
-        return 256;
-    case 16:
+    case 3: // palette: at most as many entries as an index reaches
+        return 1 << BitDepth;
+    case 2: // red, green and blue, with or without alpha: true colour
+    case 6:
         return 16777216;
     default:
         return std::nullopt;

@@ -15,7 +15,7 @@ TGraphicFileType GetGraphicFileType(const QString& FileName);
 // (decoders give the pixels but not, say, a GIF's colour table size). Nothing when the
 // bytes are no header of that kind or the header does not tell.
 std::optional<qint32> ReadGIFColorCount(const QByteArray& Head);    // global colour table
-std::optional<qint32> ReadPNGColorCount(const QByteArray& Head);    // by bit depth
+std::optional<qint32> ReadPNGColorCount(const QByteArray& Head);    // by colour type and bit depth
 std::optional<qint32> ReadBitmapColorCount(const QByteArray& Head); // by bits per pixel
 
 // How many leading bytes the header readers need at most.

@@ -78,6 +78,18 @@ void tst_TPictureFacts::loadedFacts_data()
         << WriteBytes(Dir, "tiny.gif", TinyGif()) << int(gtGIF) << QSize(3, 2) << 4;
     QTest::newRow("8-bit palette PNG has 256 colours")
         << WriteImage(Dir, "indexed.png", Indexed, "png") << int(gtPNG) << QSize(5, 4) << 256;
+    QTest::newRow("8-bit RGB PNG has 16777216 colours")
+        << WriteImage(Dir, "rgb.png", Filled(4, 2, Qt::blue, QImage::Format_RGB32), "png")
+        << int(gtPNG) << QSize(4, 2) << 16777216;
+    QTest::newRow("8-bit RGBA PNG has 16777216 colours")
+        << WriteImage(Dir, "rgba.png", Filled(4, 2, Qt::transparent, QImage::Format_ARGB32), "png")
+        << int(gtPNG) << QSize(4, 2) << 16777216;
+    QTest::newRow("8-bit grey PNG has 256 shades")
+        << WriteImage(Dir, "grey.png", Filled(4, 2, Qt::gray, QImage::Format_Grayscale8), "png")
+        << int(gtPNG) << QSize(4, 2) << 256;
+    QTest::newRow("16-bit grey PNG has 65536 shades")
+        << WriteImage(Dir, "grey16.png", Filled(4, 2, Qt::gray, QImage::Format_Grayscale16), "png")
+        << int(gtPNG) << QSize(4, 2) << 65536;
     QTest::newRow("16-bit PNG has 16777216 colours")
         << WriteImage(Dir, "deep.png", Filled(7, 3, Qt::red, QImage::Format_RGBA64), "png")
         << int(gtPNG) << QSize(7, 3) << 16777216;
