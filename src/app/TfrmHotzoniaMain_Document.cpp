@@ -336,6 +336,9 @@ void TfrmHotzoniaMain::OpenFromHtml(QString FileName)
 
 void TfrmHotzoniaMain::LoadMapFromHtml(const TMapPage& Page, const QString& MapName)
 {
+    // The picture is decoded on a thread of its own while the areas are read.
+    if (const QString Picture = Page.PicturePath(MapName); !Picture.isEmpty())
+        PrefetchPicture(Picture);
     ResetView();
     TOpenedMap Opened = Page.OpenMap(MapName);
     std::optional<TMapDocument::TCodeBatch> OneCodeUpdate(std::in_place, FEditor->Map());

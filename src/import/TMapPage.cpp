@@ -42,9 +42,22 @@ TOpenedMap TMapPage::OpenMap(const QString& MapName) const
     if (ImageSource.isEmpty())
         Opened.Problem = TOpenProblem::NoImageInMap;
     else
-        Opened.Map.SetGraphicFilename(FFileName.isEmpty() ? ImageSource
-                                                          : PicturePathFor(FFileName, ImageSource));
+        Opened.Map.SetGraphicFilename(PictureFor(ImageSource));
     return Opened;
+}
+
+QString TMapPage::PicturePath(const QString& MapName) const
+{
+    QString ImageSource;
+    qint32 MapSeq = 0;
+    if (!FParser.GetMapInfo(MapName, ImageSource, MapSeq) || ImageSource.isEmpty())
+        return QString();
+    return PictureFor(ImageSource);
+}
+
+QString TMapPage::PictureFor(const QString& ImageSource) const
+{
+    return FFileName.isEmpty() ? ImageSource : PicturePathFor(FFileName, ImageSource);
 }
 
 QString TMapPage::ProblemText(TOpenProblem Problem) const

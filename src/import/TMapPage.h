@@ -51,11 +51,17 @@ public:
     // where PicturePathFor finds it, with that image's alt text. With NoImageInMap the map holds
     // its areas but no picture; with NoImageForMap nothing was read.
     TOpenedMap OpenMap(const QString& MapName) const;
+    // The picture OpenMap(MapName) names, found without reading the map's areas; empty
+    // where it names none.
+    QString PicturePath(const QString& MapName) const;
 
     // What the user is told about a problem of this page or its map.
     QString ProblemText(TOpenProblem Problem) const;
 
 private:
+    // The picture file an image source names: beside the page read from a file.
+    QString PictureFor(const QString& ImageSource) const;
+
     QString FFileName;
     THotzoniaParser FParser;
 };

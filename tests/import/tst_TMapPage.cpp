@@ -104,6 +104,9 @@ void tst_TMapPage::problems()
     const TOpenProblem Problem = mapName.isEmpty() ? ReadProblem : Page.OpenMap(mapName).Problem;
     if (!mapName.isEmpty())
         QCOMPARE(ReadProblem, TOpenProblem::None);
+    // Where the map names no picture, there is none to decode ahead.
+    if (Problem != TOpenProblem::None && !mapName.isEmpty())
+        QVERIFY(Page.PicturePath(mapName).isEmpty());
     QCOMPARE(Problem, problem);
 
     const QString Expected =
@@ -131,6 +134,7 @@ void tst_TMapPage::openedMapIsTheEditorsMap()
     // The page's image refers to the map by its name; its picture lies where the
     // page's src (with a backslash for a folder) says, beside the page.
     QCOMPARE(Opened.Map.GraphicFilename(), FFolder.filePath(u"images/pic.png"_s));
+    QCOMPARE(Page.PicturePath(u"plan"_s), Opened.Map.GraphicFilename());
     TMapDocument Expected;
     Expected.SetMapName(u"plan"_s);
     Expected.SetDefaultURL(u"all.html"_s);
@@ -168,6 +172,7 @@ void tst_TMapPage::pageInMemoryNamesPicturesAsWritten()
     Page.ReadHtml(TwoMaps);
     QVERIFY(Page.FileName().isEmpty());
     QCOMPARE(Page.OpenMap(u"plan"_s).Map.GraphicFilename(), u"images\\pic.png"_s);
+    QCOMPARE(Page.PicturePath(u"plan"_s), u"images\\pic.png"_s);
 }
 
 QTEST_GUILESS_MAIN(tst_TMapPage)
