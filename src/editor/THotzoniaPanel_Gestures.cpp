@@ -213,8 +213,11 @@ void THotzoniaPanel::EndMove()
     EndGestures();
     update();
     // The area keeps its place in the map, so the order that decides overlaps stays.
-    if (FMap.SetAreaGeometry(Move.Index, Move.Outline))
+    if (FMap.SetAreaGeometry(Move.Index, Move.Outline)) {
         FHistory.Record(tr("Move Area"));
+        // The hint names where the area lies now, as after a nudge.
+        FMap.DescribeArea(Move.Index, 0);
+    }
     ShowStatus(QString());
 }
 
@@ -256,8 +259,10 @@ void THotzoniaPanel::EndResize()
     const TResizeGesture Resize = std::get<TResizeGesture>(FGesture);
     EndGestures();
     update();
-    if (FMap.SetAreaGeometry(Resize.Index, WithOrderedCorners(Resize.Outline)))
+    if (FMap.SetAreaGeometry(Resize.Index, WithOrderedCorners(Resize.Outline))) {
         FHistory.Record(tr("Resize Area"));
+        FMap.DescribeArea(Resize.Index, 0);
+    }
     ShowStatus(QString());
 }
 

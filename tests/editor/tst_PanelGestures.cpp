@@ -477,19 +477,25 @@ void tst_PanelGestures::moveAndResizeKeepTheAreaInItsPlace_data()
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<QStringList>("areas");
+    // What the status bar then says of the area, at its new place.
+    QTest::addColumn<QString>("hint");
 
     const QString Circle = QStringLiteral("b.html 100,20,140,60");
     const QString Square = QStringLiteral("c.html 20,100,80,100,80,160,20,160");
     QTest::newRow("moving the first area")
-        << QPoint(40, 40) << QPoint(50, 45) << QStringList{"a.html 30,25,70,65", Circle, Square};
+        << QPoint(40, 40) << QPoint(50, 45) << QStringList{"a.html 30,25,70,65", Circle, Square}
+        << "Rectangle (30,25) (70,65)";
     QTest::newRow("resizing the first area")
-        << QPoint(22, 22) << QPoint(10, 12) << QStringList{"a.html 8,10,60,60", Circle, Square};
+        << QPoint(22, 22) << QPoint(10, 12) << QStringList{"a.html 8,10,60,60", Circle, Square}
+        << "Rectangle (8,10) (60,60)";
     QTest::newRow("moving the middle area")
         << QPoint(120, 40) << QPoint(130, 30)
-        << QStringList{"a.html 20,20,60,60", "b.html 110,10,150,50", Square};
+        << QStringList{"a.html 20,20,60,60", "b.html 110,10,150,50", Square}
+        << "Circle (130,30) Radius: 20";
     QTest::newRow("dragging a vertex of the last area")
         << QPoint(80, 160) << QPoint(90, 170)
-        << QStringList{"a.html 20,20,60,60", Circle, "c.html 20,100,80,100,90,170,20,160"};
+        << QStringList{"a.html 20,20,60,60", Circle, "c.html 20,100,80,100,90,170,20,160"}
+        << "Polygon with 4 points";
 }
 
 void tst_PanelGestures::moveAndResizeKeepTheAreaInItsPlace()
@@ -497,6 +503,7 @@ void tst_PanelGestures::moveAndResizeKeepTheAreaInItsPlace()
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     QFETCH(QStringList, areas);
+    QFETCH(QString, hint);
 
     TPanelFixture F(FFolder.path(), QSize(200, 200));
     F.Panel.Map().AddArea(RectArea(20, 20, 60, 60, {.URL = QStringLiteral("a.html")}));
@@ -510,6 +517,7 @@ void tst_PanelGestures::moveAndResizeKeepTheAreaInItsPlace()
 
     F.Drag(from, {to});
     QCOMPARE(Described(F.Panel.Map()), areas);
+    QCOMPARE(F.LastHint, hint);
     QCOMPARE(F.Panel.Map().SelectedIndex(), 1);
     QCOMPARE(F.Panel.History().StepCount(), 1);
     F.Panel.History().Undo();
